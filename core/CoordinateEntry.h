@@ -1,0 +1,42 @@
+#pragma once
+
+#include "CoordinateError.h"
+#include "Shape.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace Tetrafor {
+
+// The eight coordinate boxes in the order they are read: A's x and y, then B's...
+inline constexpr std::array<std::string_view, 8> kCoordinateBoxes{
+    "A_X", "A_Y", "B_X", "B_Y", "C_X", "C_Y", "D_X", "D_Y"};
+
+struct CoordinateParse {
+    ParseStatus status = ParseStatus::FormatError;
+    std::int32_t value = 0;
+};
+
+// The sign characters of the user's locale. ASCII '-' and '+' are always
+// accepted as well, so a minus typed on any keyboard works.
+struct NumberSigns {
+    std::string negative = "-";
+    std::string positive = "+";
+};
+
+// One coordinate: optional white space (tab, LF, VT, FF, CR, space), one
+// optional sign, one or more ASCII digits, optional white space; the value
+// must fit a signed 32-bit integer. Anything else is a format error, which
+// takes precedence over a range error. Never overflows, whatever the length.
+CoordinateParse parseCoordinate(std::string_view text, const NumberSigns& signs = {}) noexcept;
+
+// Sets the four corners from the eight texts (UTF-8, in kCoordinateBoxes
+// order). Each corner is stored as soon as both its texts are read, so on the
+// first refused text, which throws CoordinateError, the corners before it are
+// new and the rest keep their old values.
+void setShapeFromTexts(Shape& shape, const std::array<std::string, 8>& texts,
+                       const NumberSigns& signs = {});
+
+} // namespace Tetrafor

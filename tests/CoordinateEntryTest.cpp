@@ -1,0 +1,179 @@
+#include "CoordinateEntry.h"
+#include "FloatBits.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace Tetrafor {
+namespace {
+
+using Testing::sameBits;
+
+struct ParseCase {
+    std::string text;
+    ParseStatus status;
+    std::int32_t value = 0;
+};
+
+void PrintTo(const ParseCase& c, std::ostream* os)
+{
+    *os << ::testing::PrintToString(c.text);
+}
+
+class ParseCoordinate : public ::testing::TestWithParam<ParseCase> {};
+
+TEST_P(ParseCoordinate, AcceptsExactlyTheWholeNumberFormat)
+{
+    const CoordinateParse parsed = parseCoordinate(GetParam().text);
+    EXPECT_EQ(parsed.status, GetParam().status);
+    if (GetParam().status == ParseStatus::Ok) {
+        EXPECT_EQ(parsed.value, GetParam().value);
+    }
+}
+
+constexpr auto Ok = ParseStatus::Ok;
+constexpr auto Format = ParseStatus::FormatError;
+constexpr auto Range = ParseStatus::RangeError;
+
+INSTANTIATE_TEST_SUITE_P(Accepted, ParseCoordinate, ::testing::Values(
+    ParseCase{"100", Ok, 100},
+    ParseCase{"0", Ok, 0},
+    ParseCase{"-0", Ok, 0},
+    ParseCase{"+7", Ok, 7},
+    ParseCase{"-250", Ok, -250},
+    ParseCase{"  42", Ok, 42},
+    ParseCase{"42   ", Ok, 42},
+    ParseCase{" \t\n\v\f\r-42\r\f\v\n\t ", Ok, -42},
+    ParseCase{"000000000000000000000000000000000000000012", Ok, 12},
+    ParseCase{"-0000000000000000000000000000002147483648", Ok, -2147483647 - 1},
+    ParseCase{"2147483647", Ok, 2147483647},
+    ParseCase{"+2147483647", Ok, 2147483647},
+    ParseCase{"-2147483648", Ok, -2147483647 - 1},
+    ParseCase{"16777217", Ok, 16777217}));
+
+INSTANTIATE_TEST_SUITE_P(Refused, ParseCoordinate, ::testing::Values(
+    ParseCase{"", Format},
+    ParseCase{"   ", Format},
+    ParseCase{" \t\r\n", Format},
+    ParseCase{"-", Format},
+    ParseCase{"+", Format},
+    ParseCase{"12.5", Format},
+    ParseCase{"12,5", Format},
+    ParseCase{"1,000", Format},
+    ParseCase{"1 000", Format},
+    ParseCase{"1e3", Format},
+    ParseCase{"0x10", Format},
+    ParseCase{"- 5", Format},
+    ParseCase{"+-5", Format},
+    ParseCase{"--5", Format},
+    ParseCase{"5-", Format},
+    ParseCase{"$5", Format},
+    ParseCase{"5%", Format},
+    ParseCase{"abc", Format},
+    ParseCase{std::string("5\0", 2), Format},
+    ParseCase{"\xc2\xa0" "5", Format},       // no-break space is not white space here
+    ParseCase{"\xef\xbc\x95", Format},       // fullwidth digit five
+    ParseCase{"\xd9\xa5", Format},           // Arabic-Indic digit five
+    ParseCase{"99999999999999999999999x", Format}, // a format error wins over a range error
+    ParseCase{"2147483648", Range},
+    ParseCase{"+2147483648", Range},
+    ParseCase{"-2147483649", Range},
+    ParseCase{"4294967296", Range},
+    ParseCase{"9223372036854775808", Range},
+    ParseCase{"  -99999999999999999999999999999999999999999  ", Range}));
+
+TEST(ParseCoordinateSigns, AcceptsTheLocaleSignsBesideAscii)
+{
+    const NumberSigns swedish{"\u2212", "+"};
+    EXPECT_EQ(parseCoordinate("\u22125", swedish).value, -5);
+    EXPECT_EQ(parseCoordinate("-5", swedish).value, -5);
+    EXPECT_EQ(parseCoordinate("\u22125").status, ParseStatus::FormatError);
+    EXPECT_EQ(parseCoordinate("\u2212\u22125", swedish).status, ParseStatus::FormatError);
+}
+
+// The shape that each test starts from, so that "kept its old value" is
+// visible in every corner.
+const Shape::Corners kOld{{{1, 2}, {3, 4}, {5, 6}, {7, 8}}};
+const std::array<std::string, 8> kSquareTexts{"100", "100", "200", "100", "200", "200", "100", "200"};
+const Shape::Corners kSquare{{{100, 100}, {200, 100}, {200, 200}, {100, 200}}};
+
+class SetShapeFromTexts : public ::testing::Test {
+protected:
+    SetShapeFromTexts()
+    {
+        for (std::size_t i = 0; i < 4; ++i)
+            shape.setCorner(i, kOld[i]);
+    }
+    Shape shape;
+};
+
+TEST_F(SetShapeFromTexts, ReadsTheStartingSquare)
+{
+    setShapeFromTexts(shape, kSquareTexts);
+    EXPECT_TRUE(sameBits(shape.corners(), kSquare));
+}
+
+TEST_F(SetShapeFromTexts, RoundsLargeValuesToNearestFloat)
+{
+    setShapeFromTexts(shape, {"16777217", "16777219", "-2147483648", "2147483647", "33554435", "-33554435", "16777216", "0"});
+    EXPECT_TRUE(sameBits(shape.corners(), Shape::Corners{{{0x1p24f, 0x1.000004p24f},
+                                                          {-0x1p31f, 0x1p31f},
+                                                          {0x1.000002p25f, -0x1.000002p25f},
+                                                          {0x1p24f, 0}}}));
+}
+
+// A refused text in each box: the corners before its corner are new, its own
+// corner and those after it keep their old values, and the error names the box.
+class PartialUpdate : public SetShapeFromTexts, public ::testing::WithParamInterface<std::size_t> {};
+
+TEST_P(PartialUpdate, KeepsTheFailingCornerAndThoseAfterIt)
+{
+    const std::size_t box = GetParam();
+    std::array<std::string, 8> texts = kSquareTexts;
+    texts[box] = "12.5";
+    if (box + 1 < texts.size())
+        texts[box + 1] = "9999999999"; // never read: the first failure wins
+    try {
+        setShapeFromTexts(shape, texts);
+        FAIL() << "no error for box " << kCoordinateBoxes[box];
+    } catch (const CoordinateError& error) {
+        EXPECT_EQ(error.box(), kCoordinateBoxes[box]);
+        EXPECT_EQ(error.text(), "12.5");
+        EXPECT_EQ(error.why(), ParseStatus::FormatError);
+    }
+    const std::size_t failingCorner = box / 2;
+    for (std::size_t corner = 0; corner < 4; ++corner)
+        EXPECT_TRUE(sameBits(shape.corners()[corner], corner < failingCorner ? kSquare[corner] : kOld[corner]))
+            << "corner " << corner;
+}
+
+INSTANTIATE_TEST_SUITE_P(EachBox, PartialUpdate, ::testing::Range<std::size_t>(0, 8),
+                         [](const auto& info) { return std::string(kCoordinateBoxes[info.param]); });
+
+TEST(CoordinateErrorMessage, SaysWhichBoxWhatTextAndWhy)
+{
+    const CoordinateError format("C_X", " 12.5", ParseStatus::FormatError);
+    EXPECT_STREQ(format.what(), "The box C_X (x of corner C) holds \" 12.5\", which is not a whole number.");
+    const CoordinateError range("D_Y", "3000000000", ParseStatus::RangeError);
+    EXPECT_STREQ(range.what(),
+                 "The box D_Y (y of corner D) holds \"3000000000\", which is outside \u22122147483648 \u2026 2147483647.");
+}
+
+TEST(CoordinateErrorMessage, RangeErrorFromTheShape)
+{
+    Shape shape;
+    std::array<std::string, 8> texts = kSquareTexts;
+    texts[3] = "-2147483649";
+    try {
+        setShapeFromTexts(shape, texts);
+        FAIL();
+    } catch (const CoordinateError& error) {
+        EXPECT_EQ(error.box(), "B_Y");
+        EXPECT_EQ(error.why(), ParseStatus::RangeError);
+    }
+    EXPECT_TRUE(sameBits(shape.corners(), Shape::Corners{{{100, 100}, {0, 0}, {0, 0}, {0, 0}}}));
+}
+
+} // namespace
+} // namespace Tetrafor

@@ -1,0 +1,151 @@
+#include "FloatBits.h"
+#include "Shape.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <initializer_list>
+#include <limits>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace Tetrafor {
+namespace {
+
+using Testing::sameBits;
+using Corners = Shape::Corners;
+
+// The expected corners below were worked out apart from this code, from the
+// formulas (float differences, double products and sums in the written order,
+// one rounding to float), and are written as hex floats so that every bit is
+// pinned. The decimal comments are for the reader.
+const Corners kSquare{{{100, 100}, {200, 100}, {200, 200}, {100, 200}}};
+
+Shape shapeWith(const Corners& corners)
+{
+    Shape shape;
+    for (std::size_t i = 0; i < corners.size(); ++i)
+        shape.setCorner(i, corners[i]);
+    return shape;
+}
+
+Corners after(const Corners& start, std::initializer_list<Step> steps)
+{
+    Shape shape = shapeWith(start);
+    for (Step step : steps)
+        shape.apply(step);
+    return shape.corners();
+}
+
+struct StepCase {
+    std::string name;
+    std::vector<Step> steps;
+    Corners expected;
+};
+
+void PrintTo(const StepCase& c, std::ostream* os) { *os << c.name; }
+
+class StepsFromTheSquare : public ::testing::TestWithParam<StepCase> {};
+
+TEST_P(StepsFromTheSquare, GiveExactlyTheseCorners)
+{
+    Shape shape = shapeWith(kSquare);
+    for (Step step : GetParam().steps)
+        shape.apply(step);
+    EXPECT_TRUE(sameBits(shape.corners(), GetParam().expected));
+}
+
+const StepCase kStepCases[] = {
+    {"moveLeft", {Step::MoveLeft}, {{{97, 100}, {197, 100}, {197, 200}, {97, 200}}}},
+    {"moveRight", {Step::MoveRight}, {{{103, 100}, {203, 100}, {203, 200}, {103, 200}}}},
+    {"moveUp", {Step::MoveUp}, {{{100, 97}, {200, 97}, {200, 197}, {100, 197}}}},
+    {"moveDown", {Step::MoveDown}, {{{100, 103}, {200, 103}, {200, 203}, {100, 203}}}},
+    // B (195.1106, 130.8866), C (164.2240, 225.9971), D (69.1134, 195.1106)
+    {"turnPlus", {Step::TurnPlus},
+     {{{100, 100}, {0x1.86389cp+7f, 0x1.05c5eap+7f}, {0x1.4872b2p+7f, 0x1.c3fe88p+7f}, {0x1.14742cp+6f, 0x1.86389cp+7f}}}},
+    // B (195.1106, 69.1134), C (225.9971, 164.2240), D (130.8866, 195.1106)
+    {"turnMinus", {Step::TurnMinus},
+     {{{100, 100}, {0x1.86389cp+7f, 0x1.14742cp+6f}, {0x1.c3fe88p+7f, 0x1.4872b2p+7f}, {0x1.05c5eap+7f, 0x1.86389cp+7f}}}},
+    {"enlarge", {Step::Enlarge}, {{{100, 100}, {205, 100}, {205, 205}, {100, 205}}}},
+    {"shrink", {Step::Shrink}, {{{100, 100}, {195, 100}, {195, 195}, {100, 195}}}},
+    // The opposite turn restores B and D, but C only up to rounding: (200, 200.000015).
+    {"turnPlusThenMinus", {Step::TurnPlus, Step::TurnMinus},
+     {{{100, 100}, {200, 100}, {200, 0x1.900002p+7f}, {100, 200}}}},
+    // 1.05 * 0.95 = 0.9975, in either order: 199.75, not 200.
+    {"enlargeThenShrink", {Step::Enlarge, Step::Shrink}, {{{100, 100}, {199.75f, 100}, {199.75f, 199.75f}, {100, 199.75f}}}},
+    {"shrinkThenEnlarge", {Step::Shrink, Step::Enlarge}, {{{100, 100}, {199.75f, 100}, {199.75f, 199.75f}, {100, 199.75f}}}},
+    // Turning and scaling pivot on the moved A.
+    {"moveRightThenTurnPlus", {Step::MoveRight, Step::TurnPlus},
+     {{{103, 100}, {0x1.8c389cp+7f, 0x1.05c5eap+7f}, {0x1.4e72b2p+7f, 0x1.c3fe88p+7f}, {0x1.20742cp+6f, 0x1.86389cp+7f}}}},
+    {"moveDownThenEnlarge", {Step::MoveDown, Step::Enlarge}, {{{100, 103}, {205, 103}, {205, 208}, {100, 208}}}},
+    // Twenty turns are 6.28 rad, 0.0032 short of a full turn, plus the drift:
+    // B (199.9995, 99.6815), C (200.3180, 199.6810), D (100.3185, 199.9995)
+    {"twentyTurnsPlus", std::vector<Step>(20, Step::TurnPlus),
+     {{{100, 100}, {0x1.8fffbep+7f, 0x1.8eb9d2p+6f}, {0x1.90a2d2p+7f, 0x1.8f5ca8p+7f}, {0x1.91462cp+6f, 0x1.8fffbcp+7f}}}},
+    {"twentyTurnsMinus", std::vector<Step>(20, Step::TurnMinus),
+     {{{100, 100}, {0x1.8fffbcp+7f, 0x1.91462cp+6f}, {0x1.8f5ca8p+7f, 0x1.90a2d2p+7f}, {0x1.8eb9d2p+6f, 0x1.8fffbep+7f}}}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Shape, StepsFromTheSquare, ::testing::ValuesIn(kStepCases),
+                         [](const auto& info) { return info.param.name; });
+
+TEST(ShapeBeforeTheFirstDraw, StartsAtTheOriginAndOnlyMovesChangeIt)
+{
+    Shape shape;
+    EXPECT_TRUE(sameBits(shape.corners(), Corners{}));
+    for (Step step : {Step::TurnPlus, Step::TurnMinus, Step::Enlarge, Step::Shrink})
+        shape.apply(step);
+    EXPECT_TRUE(sameBits(shape.corners(), Corners{}));
+    for (int i = 0; i < 4; ++i)
+        shape.apply(Step::MoveRight);
+    EXPECT_TRUE(sameBits(shape.corners(), Corners{{{12, 0}, {12, 0}, {12, 0}, {12, 0}}}));
+}
+
+TEST(ShapeSetCorner, StoresOneCornerAndRefusesAFifth)
+{
+    Shape shape;
+    shape.setCorner(2, {-5.5f, 7});
+    EXPECT_TRUE(sameBits(shape.corners(), Corners{{{0, 0}, {0, 0}, {-5.5f, 7}, {0, 0}}}));
+    EXPECT_THROW(shape.setCorner(4, {1, 1}), std::out_of_range);
+}
+
+TEST(ShapeCornerOnA, StaysOnAUnderTurnsAndScaling)
+{
+    const Corners start{{{37, -12}, {37, -12}, {80, 5}, {37, -12}}};
+    for (Step step : {Step::TurnPlus, Step::TurnMinus, Step::Enlarge, Step::Shrink}) {
+        const Corners c = after(start, {step, step, step});
+        EXPECT_TRUE(sameBits(c[0], start[0]));
+        EXPECT_TRUE(sameBits(c[1], start[0]));
+        EXPECT_TRUE(sameBits(c[3], start[0]));
+    }
+}
+
+// A learner who keeps enlarging reaches the end of float: the far corners go
+// to infinity after 1725 presses, a turn then makes NaN of inf - inf, and
+// nothing traps or wraps on the way.
+TEST(ShapeOverflow, FollowsIeeeToInfinityAndNaN)
+{
+    constexpr float inf = std::numeric_limits<float>::infinity();
+    Shape shape = shapeWith(kSquare);
+    for (int i = 0; i < 1724; ++i)
+        shape.apply(Step::Enlarge);
+    EXPECT_TRUE(std::isfinite(shape.corners()[2].X));
+    shape.apply(Step::Enlarge);
+    EXPECT_TRUE(sameBits(shape.corners(), Corners{{{100, 100}, {inf, 100}, {inf, inf}, {100, inf}}}));
+
+    shape.apply(Step::TurnPlus);
+    const Corners& c = shape.corners();
+    EXPECT_TRUE(sameBits(c[0], {100, 100}));
+    EXPECT_TRUE(sameBits(c[1], {inf, inf}));
+    EXPECT_TRUE(std::isnan(c[2].X));
+    EXPECT_EQ(c[2].Y, inf);
+    EXPECT_TRUE(sameBits(c[3], {-inf, inf}));
+
+    shape.apply(Step::MoveLeft);
+    EXPECT_TRUE(sameBits(shape.corners()[0], {97, 100}));
+    EXPECT_TRUE(std::isnan(shape.corners()[2].X));
+}
+
+} // namespace
+} // namespace Tetrafor
