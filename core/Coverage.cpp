@@ -1,0 +1,118 @@
+#include "Coverage.h"
+
+#include "Orientation.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <utility>
+
+namespace Tetrafor {
+
+namespace {
+
+// An edge that crosses rows, stored from its lower to its higher y.
+struct Edge {
+    double x0, y0, x1, y1;
+};
+
+// The first row whose centre line j + 1/2 is at or below y, clamped to
+// [0, height]; computed in double and clamped before any conversion to int.
+int firstRowAtOrAbove(double y, int height) noexcept
+{
+    const double row = std::ceil(y - 0.5);
+    return static_cast<int>(std::clamp(row, 0.0, static_cast<double>(height)));
+}
+
+class RowCrossing {
+public:
+    RowCrossing(const Edge& edge, double centreY) noexcept : edge_(edge), y_(centreY) { }
+
+    // The first pixel whose centre is at or to the right of the crossing, or
+    // width when there is none.
+    int firstPixelRightOf(int width) const noexcept
+    {
+        // A guess from the crossing's x in plain floating point; only the
+        // exact test decides, so a bad guess costs a binary search, never a
+        // wrong pixel.
+        const double x = edge_.x0 + (y_ - edge_.y0) * (edge_.x1 - edge_.x0) / (edge_.y1 - edge_.y0);
+        int guess = static_cast<int>(std::clamp(std::ceil(x - 0.5), 0.0, static_cast<double>(width)));
+        int low = 0;      // every pixel before low is left of the crossing
+        int high = width; // every pixel from high on is at or right of it
+        if (guess < width && !atOrRightOf(guess))
+            low = guess + 1;
+        else if (guess > 0 && atOrRightOf(guess - 1))
+            high = guess - 1;
+        else
+            return guess;
+        while (low < high) {
+            const int mid = low + (high - low) / 2;
+            if (atOrRightOf(mid))
+                high = mid;
+            else
+                low = mid + 1;
+        }
+        return low;
+    }
+
+private:
+    bool atOrRightOf(int pixel) const noexcept
+    {
+        return orientation(edge_.x0, edge_.y0, edge_.x1, edge_.y1, pixel + 0.5, y_) <= 0;
+    }
+
+    const Edge& edge_;
+    double y_;
+};
+
+} // namespace
+
+void filledSpans(const Shape::Corners& corners, int width, int height, std::vector<Span>& spans)
+{
+    spans.clear();
+    if (width <= 0 || height <= 0)
+        return;
+    for (const PointF& p : corners) {
+        if (!std::isfinite(p.X) || !std::isfinite(p.Y))
+            return;
+    }
+
+    std::array<Edge, 4> edges{};
+    std::size_t edgeCount = 0;
+    double top = corners[0].Y;
+    double bottom = corners[0].Y;
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+        const PointF& a = corners[i];
+        const PointF& b = corners[(i + 1) % corners.size()];
+        top = std::min<double>(top, a.Y);
+        bottom = std::max<double>(bottom, a.Y);
+        if (a.Y < b.Y)
+            edges[edgeCount++] = {a.X, a.Y, b.X, b.Y};
+        else if (b.Y < a.Y)
+            edges[edgeCount++] = {b.X, b.Y, a.X, a.Y};
+    }
+
+    const int firstRow = firstRowAtOrAbove(top, height);
+    const int endRow = firstRowAtOrAbove(bottom, height);
+    for (int row = firstRow; row < endRow; ++row) {
+        const double centreY = row + 0.5;
+        // A closed polygon crosses every row an even number of times, at most 4.
+        std::array<int, 4> thresholds{};
+        std::size_t count = 0;
+        for (std::size_t e = 0; e < edgeCount; ++e) {
+            if (edges[e].y0 <= centreY && centreY < edges[e].y1)
+                thresholds[count++] = RowCrossing(edges[e], centreY).firstPixelRightOf(width);
+        }
+        // Insertion sort: at most four values.
+        for (std::size_t k = 1; k < count; ++k) {
+            for (std::size_t m = k; m > 0 && thresholds[m] < thresholds[m - 1]; --m)
+                std::swap(thresholds[m], thresholds[m - 1]);
+        }
+        for (std::size_t k = 0; k + 1 < count; k += 2) {
+            if (thresholds[k] < thresholds[k + 1])
+                spans.push_back({row, thresholds[k], thresholds[k + 1]});
+        }
+    }
+}
+
+} // namespace Tetrafor

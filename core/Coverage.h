@@ -1,0 +1,33 @@
+#pragma once
+
+#include "Shape.h"
+
+#include <vector>
+
+namespace Tetrafor {
+
+// Pixels x0 <= x < x1 of row y.
+struct Span {
+    int y = 0;
+    int x0 = 0;
+    int x1 = 0;
+    friend bool operator==(const Span&, const Span&) = default;
+};
+
+// Which pixels of a width x height canvas the polygon A, B, C, D, A covers,
+// as spans in increasing row order.
+//
+// Row j is sampled on its centre line y = j + 1/2 and pixel i at x = i + 1/2.
+// An edge crosses row j when min(y1, y2) <= j + 1/2 < max(y1, y2), so
+// horizontal edges never do; a pixel is filled when an odd number of the
+// row's crossings lie at or to the left of its centre (even-odd rule). A
+// centre exactly on a left or top edge is therefore filled, on a right or
+// bottom edge it is not, and shapes that share an edge never share a pixel.
+//
+// "At or to the left" is decided exactly for any finite corners, however far
+// outside the canvas, so the picture is the shape and never an artefact of
+// rounding. A corner that is infinite or NaN fills nothing. The work is one
+// short search per crossing within the row, independent of the shape's size.
+void filledSpans(const Shape::Corners& corners, int width, int height, std::vector<Span>& spans);
+
+} // namespace Tetrafor

@@ -1,0 +1,249 @@
+#include "Coverage.h"
+#include "CoverageOracle.h"
+#include "Orientation.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace Tetrafor {
+namespace {
+
+using Corners = Shape::Corners;
+constexpr int kWidth = 552;
+constexpr int kHeight = 528;
+constexpr float kInf = std::numeric_limits<float>::infinity();
+constexpr float kMax = std::numeric_limits<float>::max();
+
+std::vector<Span> fill(const Corners& corners, int width = kWidth, int height = kHeight)
+{
+    std::vector<Span> spans;
+    filledSpans(corners, width, height, spans);
+    return spans;
+}
+
+std::size_t pixelCount(const std::vector<Span>& spans)
+{
+    std::size_t n = 0;
+    for (const Span& s : spans)
+        n += static_cast<std::size_t>(s.x1 - s.x0);
+    return n;
+}
+
+std::string describe(const Corners& c)
+{
+    std::string text;
+    for (const PointF& p : c)
+        text += "(" + std::to_string(p.X) + ", " + std::to_string(p.Y) + ") ";
+    return text;
+}
+
+::testing::AssertionResult matchesOracle(const Corners& corners)
+{
+    const std::vector<Span> got = fill(corners);
+    const std::vector<Span> want = Testing::oracleSpans(corners, kWidth, kHeight);
+    if (got == want)
+        return ::testing::AssertionSuccess();
+    auto result = ::testing::AssertionFailure() << "for " << describe(corners) << ": " << got.size()
+                                                << " spans, oracle " << want.size();
+    for (std::size_t i = 0; i < std::min(got.size(), want.size()); ++i) {
+        if (!(got[i] == want[i])) {
+            return result << "; first difference: row " << got[i].y << " [" << got[i].x0 << ", " << got[i].x1
+                          << ") vs row " << want[i].y << " [" << want[i].x0 << ", " << want[i].x1 << ")";
+        }
+    }
+    return result;
+}
+
+Corners turned(Corners c, float degrees)
+{
+    // A square turned about its own centre, in double, then rounded to float.
+    const double angle = degrees * 3.14159265358979323846 / 180.0;
+    double cx = 0, cy = 0;
+    for (const PointF& p : c) {
+        cx += p.X / 4.0;
+        cy += p.Y / 4.0;
+    }
+    for (PointF& p : c) {
+        const double dx = p.X - cx, dy = p.Y - cy;
+        p = {static_cast<float>(cx + dx * std::cos(angle) - dy * std::sin(angle)),
+             static_cast<float>(cy + dx * std::sin(angle) + dy * std::cos(angle))};
+    }
+    return c;
+}
+
+Corners squareOfSide(float side, float cx = 276, float cy = 264)
+{
+    const float h = side / 2;
+    return {{{cx - h, cy - h}, {cx + h, cy - h}, {cx + h, cy + h}, {cx - h, cy + h}}};
+}
+
+TEST(Coverage, StartingSquareIsExactlyItsHundredRowsOfHundredPixels)
+{
+    const std::vector<Span> spans = fill({{{100, 100}, {200, 100}, {200, 200}, {100, 200}}});
+    ASSERT_EQ(spans.size(), 100u);
+    for (int j = 0; j < 100; ++j)
+        EXPECT_EQ(spans[j], (Span{100 + j, 100, 200}));
+}
+
+TEST(Coverage, CentreOnAnEdgeIsFilledOnTheLeftAndTopOnly)
+{
+    // Edges through pixel centres: x = 10.5 and 12.5, y = 20.5 and 22.5.
+    const std::vector<Span> spans = fill({{{10.5f, 20.5f}, {12.5f, 20.5f}, {12.5f, 22.5f}, {10.5f, 22.5f}}});
+    EXPECT_EQ(spans, (std::vector<Span>{{20, 10, 12}, {21, 10, 12}}));
+}
+
+TEST(Coverage, BowTieFillsBothTriangles)
+{
+    // On row 110 (y = 110.5) the edges cross at x = 100, 110.5, 189.5 and 200.
+    std::vector<Span> row110;
+    for (const Span& s : fill({{{100, 100}, {200, 200}, {200, 100}, {100, 200}}})) {
+        if (s.y == 110)
+            row110.push_back(s);
+    }
+    EXPECT_EQ(row110, (std::vector<Span>{{110, 100, 110}, {110, 189, 200}}));
+}
+
+TEST(Coverage, NonFiniteOrDegenerateFillsNothing)
+{
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    for (const Corners& c : {Corners{{{100, 100}, {kInf, 100}, {kInf, kInf}, {100, kInf}}},
+                             Corners{{{100, 100}, {200, 100}, {nan, 200}, {100, 200}}},
+                             Corners{{{-kInf, 0}, {200, 100}, {200, 200}, {100, 200}}},
+                             Corners{},
+                             Corners{{{5, 5}, {300, 300}, {150, 150}, {5, 5}}},
+                             Corners{{{0, 100}, {600, 100}, {300, 100}, {10, 100}}}}) {
+        EXPECT_TRUE(fill(c).empty()) << describe(c);
+    }
+}
+
+TEST(Coverage, EmptyCanvasFillsNothing)
+{
+    EXPECT_TRUE(fill(squareOfSide(100), 0, 0).empty());
+}
+
+// Shapes of every size against the exact oracle, turned and not: the sizes
+// where a floating-point rasteriser starts to lie, and the largest float.
+struct ShapeCase {
+    std::string name;
+    Corners corners;
+};
+
+void PrintTo(const ShapeCase& c, std::ostream* os) { *os << c.name; }
+
+class CoverageAgainstOracle : public ::testing::TestWithParam<ShapeCase> {};
+
+TEST_P(CoverageAgainstOracle, Agrees)
+{
+    EXPECT_TRUE(matchesOracle(GetParam().corners));
+}
+
+std::vector<ShapeCase> shapeCases()
+{
+    std::vector<ShapeCase> cases{
+        {"square", {{{100, 100}, {200, 100}, {200, 200}, {100, 200}}}},
+        {"squareTurnedPlus", {{{100, 100}, {0x1.86389cp+7f, 0x1.05c5eap+7f}, {0x1.4872b2p+7f, 0x1.c3fe88p+7f}, {0x1.14742cp+6f, 0x1.86389cp+7f}}}},
+        {"squareMovedOffTheTopLeft", {{{-50, -50}, {50, -50}, {50, 50}, {-50, 50}}}},
+        {"partlyRightAndBelow", {{{500, 480}, {700, 480}, {700, 700}, {500, 700}}}},
+        {"whollyLeft", {{{-300, 100}, {-200, 100}, {-200, 200}, {-300, 200}}}},
+        {"whollyBelow", {{{100, 600}, {200, 600}, {200, 700}, {100, 700}}}},
+        {"bowTie", {{{100, 100}, {200, 200}, {200, 100}, {100, 200}}}},
+        {"thinSliver", {{{0, 0}, {551, 527.5f}, {551.25f, 527.5f}, {0.25f, 0}}}},
+        {"centresOnSlantedEdges", {{{0.5f, 0.5f}, {100.5f, 50.5f}, {0.5f, 100.5f}, {0.5f, 0.5f}}}},
+        {"halfPixelVertices", {{{10.5f, 10.5f}, {20.5f, 10.5f}, {15.5f, 30.5f}, {10.5f, 10.5f}}}},
+        {"denormalCorners", {{{1e-45f, 1e-45f}, {300, 2e-45f}, {300, 300}, {-1e-45f, 300}}}},
+    };
+    for (float side : {1e4f, 1e17f, 1e30f, 3.4e38f}) {
+        for (float degrees : {0.0f, 17.99f, 45.0f, 80.0f}) {
+            std::string name = "side" + std::to_string(static_cast<int>(std::log10(side))) + "turned"
+                + std::to_string(static_cast<int>(degrees));
+            cases.push_back({name, turned(squareOfSide(side), degrees)});
+        }
+    }
+    // Bow-ties and slivers whose corners are all far away but whose edges cut the canvas.
+    cases.push_back({"hugeBowTie", {{{-1e30f, -1e30f}, {1e30f, 1e30f}, {1e30f, -1e30f}, {-1e30f, 1e30f}}}});
+    cases.push_back({"maxBowTie", {{{-kMax, -kMax}, {kMax, kMax}, {kMax, -kMax}, {-kMax, kMax}}}});
+    cases.push_back({"farSliverThroughCanvas", {{{-1e20f, -3e19f}, {1e20f, 3.0000001e19f}, {1e20f, 3.1e19f}, {-1e20f, -2.9e19f}}}});
+    cases.push_back({"farNeedle", {{{-3e38f, 264}, {3e38f, 264.5f}, {3e38f, 265}, {-3e38f, 264}}}});
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, CoverageAgainstOracle, ::testing::ValuesIn(shapeCases()),
+                         [](const auto& info) { return info.param.name; });
+
+TEST(CoverageWideShapes, HugeTurnedSquareFillsTheWholeCanvas)
+{
+    EXPECT_EQ(pixelCount(fill(turned(squareOfSide(1e30f), 45))), std::size_t{kWidth} * kHeight);
+}
+
+// Random corners across every magnitude, with many on the pixel grid so that
+// exact ties are common.
+float randomCoordinate(std::mt19937_64& rng)
+{
+    std::uniform_int_distribution<int> kind(0, 5);
+    switch (kind(rng)) {
+    case 0: return std::uniform_int_distribution<int>(-40, 600)(rng) / 2.0f;
+    case 1: return std::uniform_int_distribution<int>(-100, 650)(rng) + std::uniform_int_distribution<int>(0, 3)(rng) / 4.0f;
+    case 2: return std::uniform_real_distribution<float>(-50, 600)(rng);
+    default: {
+        const float magnitude = std::pow(10.0f, std::uniform_real_distribution<float>(-45, 38.5f)(rng));
+        return std::bernoulli_distribution(0.5)(rng) ? magnitude : -magnitude;
+    }
+    }
+}
+
+TEST(CoverageRandom, AgreesWithTheOracleOnThousandsOfShapes)
+{
+    std::mt19937_64 rng(20261214);
+    for (int n = 0; n < 3000; ++n) {
+        Corners c;
+        for (PointF& p : c)
+            p = {randomCoordinate(rng), randomCoordinate(rng)};
+        ASSERT_TRUE(matchesOracle(c)) << "shape " << n;
+    }
+}
+
+// A learner pressing "zvacsi" (with a turn now and then) until the corners
+// overflow: the picture is the shape at every size on the way.
+TEST(CoverageRandom, LearnerEnlargingUntilOverflow)
+{
+    Shape shape;
+    const Corners start{{{250, 240}, {300, 250}, {290, 320}, {240, 300}}};
+    for (std::size_t i = 0; i < 4; ++i)
+        shape.setCorner(i, start[i]);
+    int presses = 0;
+    bool finite = true;
+    while (finite) {
+        shape.apply(Step::Enlarge);
+        if (++presses % 7 == 0)
+            shape.apply(Step::TurnPlus);
+        if (presses % 25 == 0) {
+            ASSERT_TRUE(matchesOracle(shape.corners())) << "after " << presses << " presses";
+        }
+        for (const PointF& p : shape.corners())
+            finite = finite && std::isfinite(p.X) && std::isfinite(p.Y);
+    }
+    EXPECT_GT(presses, 1500);
+    EXPECT_TRUE(fill(shape.corners()).empty());
+}
+
+TEST(Orientation, DecidesNearlyCollinearPointsExactly)
+{
+    // Each determinant below is tiny beside its products, so the rounded
+    // determinant has the wrong sign or none: only the exact stage is right.
+    EXPECT_EQ(orientation(0, 0, 1, 1, 0.5, 0.5), 0);
+    EXPECT_EQ(orientation(0, 0, 0x1p30, 0x1p30 + 1, 1, 1), -1); // det = -1
+    const double far = 0x1p100;
+    EXPECT_EQ(orientation(-far, -far, far, far, 0.5, 0.5), 0);
+    EXPECT_EQ(orientation(-far, -far, far, far + 0x1p48, 0.5, 0.5), -1); // det = -2^48 (2^100 + 1/2)
+    EXPECT_EQ(orientation(-far, -far, far, far - 0x1p48, 0.5, 0.5), 1);
+    EXPECT_EQ(orientation(0x1p-149, 0, 0, 0x1p-149, 0.5, 0.5), -1); // det = -2^-149 + 2^-298
+}
+
+} // namespace
+} // namespace Tetrafor
