@@ -1,0 +1,439 @@
+#include "Coverage.h"
+#include "Form1.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <limits>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Tetrafor {
+namespace {
+
+constexpr QRect kCanvasRect(24, 16, 552, 528);
+const QRgb kWhite = qRgb(255, 255, 255);
+const QRgb kRed = qRgb(255, 0, 0);
+
+// The window as a user meets it: shown, exposed, controls found by name.
+class Window : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        form = std::make_unique<Form1>();
+        form->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    }
+
+    template <typename T = QWidget>
+    T* control(const char* name) const
+    {
+        T* found = form->findChild<T*>(QString::fromLatin1(name));
+        EXPECT_NE(found, nullptr) << name;
+        return found;
+    }
+
+    void click(const char* button) const { QTest::mouseClick(control<QPushButton>(button), Qt::LeftButton); }
+
+    void type(const char* box, const QString& text) const
+    {
+        auto* edit = control<QLineEdit>(box);
+        edit->setFocus();
+        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(edit, Qt::Key_Backspace);
+        QTest::keyClicks(edit, text);
+    }
+
+    // What the canvas shows, as painted into the window.
+    QImage canvas() const
+    {
+        QApplication::processEvents();
+        return form->grab(kCanvasRect).toImage().convertToFormat(QImage::Format_RGB32);
+    }
+
+    std::unique_ptr<Form1> form;
+};
+
+// White, with the pixels of the polygon in red.
+QImage whiteWith(const Shape::Corners& corners)
+{
+    QImage picture(kCanvasRect.size(), QImage::Format_RGB32);
+    picture.fill(kWhite);
+    std::vector<Span> spans;
+    filledSpans(corners, picture.width(), picture.height(), spans);
+    for (const Span& s : spans) {
+        for (int x = s.x0; x < s.x1; ++x)
+            picture.setPixel(x, s.y, kRed);
+    }
+    return picture;
+}
+
+QImage whiteWithRect(QRect red)
+{
+    const auto l = static_cast<float>(red.left()), t = static_cast<float>(red.top());
+    const auto r = l + red.width(), b = t + red.height();
+    return whiteWith({{{l, t}, {r, t}, {r, b}, {l, b}}});
+}
+
+::testing::AssertionResult samePixels(const QImage& actual, const QImage& expected)
+{
+    if (actual.size() != expected.size())
+        return ::testing::AssertionFailure() << "size differs";
+    int differing = 0;
+    QPoint first;
+    for (int y = 0; y < actual.height(); ++y) {
+        for (int x = 0; x < actual.width(); ++x) {
+            if (actual.pixel(x, y) != expected.pixel(x, y) && differing++ == 0)
+                first = QPoint(x, y);
+        }
+    }
+    if (differing == 0)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << differing << " pixels differ, the first at (" << first.x() << ", "
+                                         << first.y() << "): " << std::hex << actual.pixel(first) << " instead of "
+                                         << expected.pixel(first);
+}
+
+// --- Layout -----------------------------------------------------------------
+
+struct ControlCase {
+    const char* name;
+    const char* className;
+    QRect geometry;
+    const char* text;
+};
+
+const ControlCase kLayout[] = {
+    {"pictureBox1", "Tetrafor::Canvas", {24, 16, 552, 528}, nullptr},
+    {"A_X", "QLineEdit", {608, 24, 88, 20}, "100"},
+    {"A_Y", "QLineEdit", {728, 24, 80, 20}, "100"},
+    {"B_X", "QLineEdit", {608, 64, 88, 20}, "200"},
+    {"B_Y", "QLineEdit", {728, 64, 80, 20}, "100"},
+    {"C_X", "QLineEdit", {608, 96, 88, 20}, "200"},
+    {"C_Y", "QLineEdit", {728, 96, 80, 20}, "200"},
+    {"D_X", "QLineEdit", {608, 128, 88, 20}, "100"},
+    {"D_Y", "QLineEdit", {728, 128, 80, 20}, "200"},
+    {"Kresli_B", "QPushButton", {608, 168, 96, 40}, "kresli"},
+    {"button1", "QPushButton", {632, 280, 56, 40}, "dolava"},
+    {"button2", "QPushButton", {728, 280, 56, 40}, "doprava"},
+    {"button3", "QPushButton", {672, 336, 64, 40}, "dola"},
+    {"button4", "QPushButton", {672, 232, 64, 40}, "hore"},
+    {"button5", "QPushButton", {600, 392, 48, 40}, "+"},
+    {"button6", "QPushButton", {688, 392, 48, 40}, "-"},
+    {"button7", "QPushButton", {608, 448, 64, 40}, "zvacsi"},
+    {"button8", "QPushButton", {704, 448, 64, 40}, "zmensi"},
+    {"button9", "QPushButton", {600, 512, 80, 40}, "button9"},
+    {"button10", "QPushButton", {720, 512, 88, 48}, "button10"},
+};
+
+QString textOf(QWidget* w)
+{
+    if (auto* edit = qobject_cast<QLineEdit*>(w))
+        return edit->text();
+    if (auto* button = qobject_cast<QPushButton*>(w))
+        return button->text();
+    return {};
+}
+
+TEST_F(Window, HasTheTwentyControlsAtTheirPlaces)
+{
+    EXPECT_EQ(form->objectName(), "Form1");
+    EXPECT_EQ(form->windowTitle(), "Form1");
+    EXPECT_EQ(form->size(), QSize(832, 614));
+    for (const ControlCase& c : kLayout) {
+        QWidget* w = control(c.name);
+        ASSERT_NE(w, nullptr);
+        EXPECT_STREQ(w->metaObject()->className(), c.className) << c.name;
+        EXPECT_EQ(w->geometry(), c.geometry) << c.name;
+        EXPECT_TRUE(w->isVisible()) << c.name;
+        if (c.text) {
+            EXPECT_EQ(textOf(w), QString::fromLatin1(c.text)) << c.name;
+        }
+    }
+    EXPECT_EQ(form->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly).size(), 20);
+}
+
+TEST_F(Window, OnlyThePlusAndMinusButtonsHaveTheLargeFont)
+{
+    for (const ControlCase& c : kLayout) {
+        const QFont font = control(c.name)->font();
+        const bool large = std::string(c.name) == "button5" || std::string(c.name) == "button6";
+        EXPECT_EQ(font.family() == "Microsoft Sans Serif", large) << c.name;
+        if (large) {
+            EXPECT_EQ(font.pointSize(), 15);
+        } else {
+            EXPECT_EQ(font, form->font()) << c.name;
+        }
+    }
+}
+
+TEST_F(Window, TabVisitsTheControlsInTableOrderAndNeverTheCanvas)
+{
+    form->activateWindow();
+    control("A_X")->setFocus();
+    QApplication::processEvents();
+    for (std::size_t i = 1; i < std::size(kLayout); ++i) {
+        EXPECT_EQ(QApplication::focusWidget(), control(kLayout[i].name)) << "step " << i;
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    EXPECT_EQ(QApplication::focusWidget(), control("A_X")) << "wraps around past the canvas";
+    EXPECT_EQ(control("pictureBox1")->focusPolicy(), Qt::NoFocus);
+}
+
+TEST_F(Window, ResizingMovesAndResizesNothing)
+{
+    for (QSize size : {QSize(1200, 900), QSize(300, 200), QSize(832, 614)}) {
+        form->resize(size);
+        QApplication::processEvents();
+        for (const ControlCase& c : kLayout)
+            EXPECT_EQ(control(c.name)->geometry(), c.geometry) << c.name << " at " << size.width() << "x" << size.height();
+    }
+}
+
+// --- Canvas and commands ------------------------------------------------------
+
+TEST_F(Window, CanvasStartsWithTheWindowBackgroundNotWhite)
+{
+    const QImage picture = canvas();
+    const QRgb background = form->palette().color(QPalette::Window).rgb();
+    ASSERT_NE(background, kWhite) << "the test needs a background that is not white";
+    QImage expected(picture.size(), QImage::Format_RGB32);
+    expected.fill(background);
+    EXPECT_TRUE(samePixels(picture, expected));
+}
+
+TEST_F(Window, KresliFillsTheStartingSquareInRedOnWhite)
+{
+    click("Kresli_B");
+    EXPECT_TRUE(samePixels(canvas(), whiteWithRect({100, 100, 100, 100})));
+}
+
+struct CommandCase {
+    const char* button;
+    Shape::Corners after; // the shape after "kresli" on the starting square, then the button
+};
+
+void PrintTo(const CommandCase& c, std::ostream* os) { *os << c.button; }
+
+class Commands : public Window, public ::testing::WithParamInterface<CommandCase> {};
+
+TEST_P(Commands, ClearChangeAndFill)
+{
+    click("Kresli_B");
+    click(GetParam().button);
+    EXPECT_TRUE(samePixels(canvas(), whiteWith(GetParam().after)));
+    // The boxes are never written by a command, and "kresli" returns to them.
+    for (const ControlCase& c : kLayout) {
+        if (qobject_cast<QLineEdit*>(control(c.name))) {
+            EXPECT_EQ(textOf(control(c.name)), QString::fromLatin1(c.text)) << c.name;
+        }
+    }
+    click("Kresli_B");
+    EXPECT_TRUE(samePixels(canvas(), whiteWithRect({100, 100, 100, 100})));
+}
+
+INSTANTIATE_TEST_SUITE_P(EachButton, Commands, ::testing::Values(
+    CommandCase{"button1", {{{97, 100}, {197, 100}, {197, 200}, {97, 200}}}},
+    CommandCase{"button2", {{{103, 100}, {203, 100}, {203, 200}, {103, 200}}}},
+    CommandCase{"button3", {{{100, 103}, {200, 103}, {200, 203}, {100, 203}}}},
+    CommandCase{"button4", {{{100, 97}, {200, 97}, {200, 197}, {100, 197}}}},
+    CommandCase{"button5", {{{100, 100}, {0x1.86389cp+7f, 0x1.05c5eap+7f}, {0x1.4872b2p+7f, 0x1.c3fe88p+7f}, {0x1.14742cp+6f, 0x1.86389cp+7f}}}},
+    CommandCase{"button6", {{{100, 100}, {0x1.86389cp+7f, 0x1.14742cp+6f}, {0x1.c3fe88p+7f, 0x1.4872b2p+7f}, {0x1.05c5eap+7f, 0x1.86389cp+7f}}}},
+    CommandCase{"button7", {{{100, 100}, {205, 100}, {205, 205}, {100, 205}}}},
+    CommandCase{"button8", {{{100, 100}, {195, 100}, {195, 195}, {100, 195}}}},
+    CommandCase{"button9", {{{100, 100}, {200, 100}, {200, 200}, {100, 200}}}},
+    CommandCase{"button10", {{{100, 100}, {200, 100}, {200, 200}, {100, 200}}}}),
+    [](const auto& info) { return std::string(info.param.button); });
+
+TEST_F(Window, ShapeButtonsBeforeTheFirstDrawLeaveTheCanvasWhite)
+{
+    for (const char* button : {"button5", "button7", "button1"}) {
+        click(button);
+        EXPECT_TRUE(samePixels(canvas(), whiteWith({}))) << button;
+    }
+}
+
+TEST_F(Window, Button9FillsWithoutClearingAndButton10DoesNothing)
+{
+    const QImage untouched = canvas();
+    click("button10");
+    EXPECT_TRUE(samePixels(canvas(), untouched));
+
+    // The shape starts at the origin, so refilling shows nothing and does not clear.
+    click("button9");
+    EXPECT_TRUE(samePixels(canvas(), untouched));
+
+    // Typing changes nothing until "kresli"; refill draws the shape as it is.
+    click("Kresli_B");
+    type("A_X", "0");
+    click("button9");
+    EXPECT_TRUE(samePixels(canvas(), whiteWithRect({100, 100, 100, 100})));
+}
+
+TEST_F(Window, PictureSurvivesHidingAndShowing)
+{
+    click("Kresli_B");
+    click("button2");
+    form->hide();
+    QApplication::processEvents();
+    form->showMinimized();
+    form->showNormal();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    control("pictureBox1")->repaint();
+    EXPECT_TRUE(samePixels(canvas(), whiteWithRect({103, 100, 100, 100})));
+}
+
+TEST_F(Window, RealScreenShowsTheSameRedPixels)
+{
+    click("Kresli_B");
+    QTest::qWait(50);
+    const QImage onScreen = form->screen()
+                                ->grabWindow(form->winId(), kCanvasRect.x(), kCanvasRect.y(), kCanvasRect.width(),
+                                             kCanvasRect.height())
+                                .toImage()
+                                .convertToFormat(QImage::Format_RGB32);
+    if (onScreen.isNull())
+        GTEST_SKIP() << "this platform cannot grab the screen";
+    EXPECT_TRUE(samePixels(onScreen, whiteWithRect({100, 100, 100, 100})));
+}
+
+TEST_F(Window, HugeAndNonFiniteCornersNeverCrashOrLie)
+{
+    // Corners at the ends of the 32-bit range: the canvas is wholly inside.
+    type("A_X", "-2147483648");
+    type("A_Y", "-2147483648");
+    type("B_X", "2147483647");
+    type("B_Y", "-2147483648");
+    type("C_X", "2147483647");
+    type("C_Y", "2147483647");
+    type("D_X", "-2147483648");
+    type("D_Y", "2147483647");
+    click("Kresli_B");
+    QImage allRed(kCanvasRect.size(), QImage::Format_RGB32);
+    allRed.fill(kRed);
+    EXPECT_TRUE(samePixels(canvas(), allRed));
+
+    // Enlarging about the top-left corner until the far corners overflow,
+    // which takes about 1360 presses from 2^32.
+    for (int i = 0; i < 60; ++i)
+        click("button7");
+    EXPECT_TRUE(samePixels(canvas(), allRed));
+    for (int i = 0; i < 1340; ++i)
+        click("button7");
+    EXPECT_TRUE(samePixels(canvas(), whiteWith({}))) << "corners at infinity fill nothing";
+    click("button5");
+    click("button9");
+    EXPECT_TRUE(samePixels(canvas(), whiteWith({}))) << "NaN corners fill nothing";
+}
+
+// --- The report of an invalid coordinate --------------------------------------
+
+// Runs `act` on the modal report as soon as it is shown, while the command
+// that opened it waits for it.
+class ReportWatcher {
+public:
+    explicit ReportWatcher(std::function<void(QMessageBox*)> act) : act_(std::move(act))
+    {
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            auto* report = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!report || !report->isVisible())
+                return;
+            timer_.stop();
+            seen_ = true;
+            text_ = report->text() + "\n" + report->informativeText();
+            for (QAbstractButton* b : report->buttons())
+                buttons_ << b->text();
+            act_(report);
+        });
+        timer_.start(10);
+    }
+    bool seen() const { return seen_; }
+    const QString& text() const { return text_; }
+    const QStringList& buttons() const { return buttons_; }
+
+private:
+    std::function<void(QMessageBox*)> act_;
+    QTimer timer_;
+    bool seen_ = false;
+    QString text_;
+    QStringList buttons_;
+};
+
+class InvalidCoordinate : public Window {
+protected:
+    // Draws the square, then moves A and B in the boxes and breaks C_X.
+    void drawThenBreakC(const QString& badText)
+    {
+        click("Kresli_B");
+        type("A_X", "50");
+        type("B_X", "250");
+        type("C_X", badText);
+    }
+
+    // A and B from the boxes, C and D from before: the partial update.
+    const Shape::Corners partial{{{50, 100}, {250, 100}, {200, 200}, {100, 200}}};
+};
+
+TEST_F(InvalidCoordinate, ContinueLeavesWhiteCanvasPartialShapeAndTheBoxSelected)
+{
+    drawThenBreakC("12.5");
+    ReportWatcher watcher([](QMessageBox* report) { QTest::keyClick(report, Qt::Key_Return); });
+    click("Kresli_B");
+    ASSERT_TRUE(watcher.seen());
+    EXPECT_TRUE(watcher.text().contains("C_X")) << watcher.text().toStdString();
+    EXPECT_TRUE(watcher.text().contains("\"12.5\"")) << watcher.text().toStdString();
+    EXPECT_TRUE(watcher.text().contains("not a whole number")) << watcher.text().toStdString();
+    EXPECT_EQ(watcher.buttons(), (QStringList{"&Continue", "&Quit"}));
+
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_TRUE(samePixels(canvas(), whiteWith({})));
+    auto* box = control<QLineEdit>("C_X");
+    EXPECT_EQ(form->focusWidget(), box);
+    EXPECT_EQ(box->selectedText(), "12.5");
+
+    click("button9");
+    EXPECT_TRUE(samePixels(canvas(), whiteWith(partial)));
+}
+
+TEST_F(InvalidCoordinate, RangeErrorSaysSoAndEscapeContinues)
+{
+    drawThenBreakC("2147483648");
+    ReportWatcher watcher([](QMessageBox* report) { QTest::keyClick(report, Qt::Key_Escape); });
+    click("Kresli_B");
+    ASSERT_TRUE(watcher.seen());
+    EXPECT_TRUE(watcher.text().contains(QString::fromUtf8("outside \u22122147483648 \u2026 2147483647")))
+        << watcher.text().toStdString();
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_EQ(control<QLineEdit>("C_X")->selectedText(), "2147483648");
+}
+
+TEST_F(InvalidCoordinate, AltQQuits)
+{
+    drawThenBreakC("");
+    ReportWatcher watcher([](QMessageBox* report) { QTest::keyClick(report, Qt::Key_Q, Qt::AltModifier); });
+    click("Kresli_B");
+    ASSERT_TRUE(watcher.seen());
+    EXPECT_FALSE(form->isVisible());
+}
+
+TEST_F(InvalidCoordinate, AltCContinues)
+{
+    drawThenBreakC("abc");
+    ReportWatcher watcher([](QMessageBox* report) { QTest::keyClick(report, Qt::Key_C, Qt::AltModifier); });
+    click("Kresli_B");
+    ASSERT_TRUE(watcher.seen());
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_EQ(form->focusWidget(), control("C_X"));
+}
+
+} // namespace
+} // namespace Tetrafor

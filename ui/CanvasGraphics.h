@@ -1,0 +1,31 @@
+#pragma once
+
+#include "Coverage.h"
+#include "Shape.h"
+
+#include <QBrush>
+#include <QColor>
+
+#include <vector>
+
+namespace Tetrafor {
+
+class Canvas;
+
+// The canvas's drawing context: clears it, and fills a polygon with the even-
+// odd rule. Which pixels are inside is decided by the core's exact coverage,
+// not by the painter's rasteriser, so a shape with corners far outside the
+// canvas (or at infinity) is drawn exactly, or not at all.
+class CanvasGraphics {
+public:
+    explicit CanvasGraphics(Canvas& canvas);
+
+    void clear(const QColor& color);
+    void fillPolygon(const QBrush& brush, const Shape::Corners& corners);
+
+private:
+    Canvas& canvas_;
+    std::vector<Span> spans_; // kept to reuse its memory from command to command
+};
+
+} // namespace Tetrafor

@@ -1,0 +1,202 @@
+#include "Form1.h"
+
+#include "Canvas.h"
+#include "CoordinateEntry.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include <array>
+#include <exception>
+#include <string>
+#include <type_traits>
+#include <variant>
+
+namespace Tetrafor {
+
+// One row per control, in creation and tab order.
+struct ControlRow {
+    using Field = std::variant<Canvas* Form1::*, QLineEdit* Form1::*, QPushButton* Form1::*>;
+    Field field;
+    const char* name;
+    QRect geometry;
+    const char* text;
+    bool largeFont;
+    void (Form1::*clicked)();
+
+    static const std::array<ControlRow, 20> table;
+};
+
+namespace {
+
+constexpr QSize kClientSize(832, 614);
+
+// The two font-bearing buttons ask for this family; where it is missing,
+// Qt's font substitution picks the nearest one installed.
+QFont largeButtonFont()
+{
+    return QFont(QStringLiteral("Microsoft Sans Serif"), 15);
+}
+
+} // namespace
+
+const std::array<ControlRow, 20> ControlRow::table{{
+    {&Form1::pictureBox1, "pictureBox1", {24, 16, 552, 528}, nullptr, false, nullptr},
+    {&Form1::A_X, "A_X", {608, 24, 88, 20}, "100", false, nullptr},
+    {&Form1::A_Y, "A_Y", {728, 24, 80, 20}, "100", false, nullptr},
+    {&Form1::B_X, "B_X", {608, 64, 88, 20}, "200", false, nullptr},
+    {&Form1::B_Y, "B_Y", {728, 64, 80, 20}, "100", false, nullptr},
+    {&Form1::C_X, "C_X", {608, 96, 88, 20}, "200", false, nullptr},
+    {&Form1::C_Y, "C_Y", {728, 96, 80, 20}, "200", false, nullptr},
+    {&Form1::D_X, "D_X", {608, 128, 88, 20}, "100", false, nullptr},
+    {&Form1::D_Y, "D_Y", {728, 128, 80, 20}, "200", false, nullptr},
+    {&Form1::Kresli_B, "Kresli_B", {608, 168, 96, 40}, "kresli", false, &Form1::button1_Click},
+    {&Form1::button1, "button1", {632, 280, 56, 40}, "dolava", false, &Form1::button1_Click_1},
+    {&Form1::button2, "button2", {728, 280, 56, 40}, "doprava", false, &Form1::button2_Click},
+    {&Form1::button3, "button3", {672, 336, 64, 40}, "dola", false, &Form1::button3_Click},
+    {&Form1::button4, "button4", {672, 232, 64, 40}, "hore", false, &Form1::button4_Click},
+    {&Form1::button5, "button5", {600, 392, 48, 40}, "+", true, &Form1::button5_Click},
+    {&Form1::button6, "button6", {688, 392, 48, 40}, "-", true, &Form1::button6_Click},
+    {&Form1::button7, "button7", {608, 448, 64, 40}, "zvacsi", false, &Form1::button7_Click},
+    {&Form1::button8, "button8", {704, 448, 64, 40}, "zmensi", false, &Form1::button8_Click},
+    {&Form1::button9, "button9", {600, 512, 80, 40}, "button9", false, &Form1::button9_Click},
+    {&Form1::button10, "button10", {720, 512, 88, 48}, "button10", false, nullptr},
+}};
+
+Form1::Form1(QWidget* parent)
+    : QWidget(parent)
+{
+    InitializeComponent();
+    grafika.emplace(*pictureBox1);
+    stetec = QBrush(QColor(255, 0, 0));
+}
+
+void Form1::InitializeComponent()
+{
+    QWidget* previous = nullptr;
+    for (const ControlRow& row : ControlRow::table) {
+        QWidget* control = std::visit(
+            [this](auto field) -> QWidget* {
+                using Control = std::remove_pointer_t<std::remove_reference_t<decltype(this->*field)>>;
+                auto* created = new Control(this);
+                this->*field = created;
+                return created;
+            },
+            row.field);
+        control->setObjectName(QString::fromLatin1(row.name));
+        control->setGeometry(row.geometry);
+        if (row.largeFont)
+            control->setFont(largeButtonFont());
+        if (auto* box = qobject_cast<QLineEdit*>(control))
+            box->setText(QString::fromLatin1(row.text));
+        if (auto* button = qobject_cast<QPushButton*>(control)) {
+            button->setText(QString::fromLatin1(row.text));
+            button->setAutoDefault(false);
+            if (row.clicked)
+                connect(button, &QPushButton::clicked, this, row.clicked);
+        }
+        if (control->focusPolicy() != Qt::NoFocus) {
+            if (previous)
+                setTabOrder(previous, control);
+            previous = control;
+        }
+    }
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("Form1"));
+    resize(kClientSize);
+}
+
+void Form1::button1_Click()
+{
+    runCommand([this] {
+        grafika->clear(Qt::white);
+        std::array<std::string, 8> texts;
+        for (std::size_t i = 0; i < texts.size(); ++i) {
+            const auto* box = findChild<QLineEdit*>(QString::fromLatin1(kCoordinateBoxes[i]));
+            texts[i] = box->text().toStdString();
+        }
+        const QLocale locale;
+        setShapeFromTexts(body, texts, {locale.negativeSign().toStdString(), locale.positiveSign().toStdString()});
+        grafika->fillPolygon(stetec, body.corners());
+    });
+}
+
+void Form1::button1_Click_1() { redrawAfter(Step::MoveLeft); }
+void Form1::button2_Click() { redrawAfter(Step::MoveRight); }
+void Form1::button3_Click() { redrawAfter(Step::MoveDown); }
+void Form1::button4_Click() { redrawAfter(Step::MoveUp); }
+void Form1::button5_Click() { redrawAfter(Step::TurnPlus); }
+void Form1::button6_Click() { redrawAfter(Step::TurnMinus); }
+void Form1::button7_Click() { redrawAfter(Step::Enlarge); }
+void Form1::button8_Click() { redrawAfter(Step::Shrink); }
+
+void Form1::button9_Click()
+{
+    runCommand([this] { grafika->fillPolygon(stetec, body.corners()); });
+}
+
+void Form1::redrawAfter(Step step)
+{
+    runCommand([this, step] {
+        grafika->clear(Qt::white);
+        body.apply(step);
+        grafika->fillPolygon(stetec, body.corners());
+    });
+}
+
+// The one place where a command's errors stop: an exception that reached
+// Qt's event loop would end the program.
+void Form1::runCommand(const std::function<void()>& command)
+{
+    try {
+        command();
+    } catch (const CoordinateError& error) {
+        reportInvalidCoordinate(error);
+    } catch (const std::exception& error) {
+        reportFailure(QString::fromStdString(error.what()));
+    } catch (...) {
+        reportFailure(tr("An unknown error occurred."));
+    }
+}
+
+void Form1::reportInvalidCoordinate(const CoordinateError& error)
+{
+    if (!askContinue(tr("The coordinate was not accepted."), QString::fromStdString(error.what())))
+        return;
+    if (auto* box = findChild<QLineEdit*>(QString::fromStdString(error.box()))) {
+        box->setFocus(Qt::OtherFocusReason);
+        box->selectAll();
+    }
+}
+
+void Form1::reportFailure(const QString& what)
+{
+    askContinue(tr("The command could not be completed."), what);
+}
+
+// Offers to go on working or to quit, the way a desktop program reports an
+// error it did not expect. Returns true when the user goes on.
+bool Form1::askContinue(const QString& text, const QString& details)
+{
+    QMessageBox report(QMessageBox::Warning, windowTitle(), text, QMessageBox::NoButton, this);
+    report.setObjectName(QStringLiteral("errorReport"));
+    report.setInformativeText(details);
+    QPushButton* goOn = report.addButton(tr("&Continue"), QMessageBox::AcceptRole);
+    QPushButton* quit = report.addButton(tr("&Quit"), QMessageBox::DestructiveRole);
+    goOn->setObjectName(QStringLiteral("continueButton"));
+    quit->setObjectName(QStringLiteral("quitButton"));
+    report.setDefaultButton(goOn);
+    report.setEscapeButton(goOn);
+    report.exec();
+    if (report.clickedButton() == quit) {
+        close();
+        QCoreApplication::quit();
+        return false;
+    }
+    return true;
+}
+
+} // namespace Tetrafor

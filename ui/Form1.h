@@ -1,0 +1,91 @@
+#pragma once
+
+// How input flows through Tetrafor
+//
+//   click on a button ──► Form1::buttonN_Click… ──► runCommand()  (catches every error)
+//                                                     │
+//                     clear ◄── grafika (CanvasGraphics) ──► fill: core's exact coverage
+//                                                     │                  │
+//                     body (Shape, core/) ◄── one step, or the eight      ▼
+//                     boxes' texts read by setShapeFromTexts      pictureBox1 (Canvas)
+//                                                                 keeps the picture and
+//                                                                 repaints it on demand
+//
+// Form1 owns everything: the twenty controls (built from one table), the
+// drawing context grafika, the brush stetec and the shape body. Commands run
+// one at a time on the GUI thread; the boxes are only read, by "kresli", and
+// never written. An invalid box ends "kresli" after the clear and is reported
+// in a modal dialog with Continue and Quit.
+
+#include "CanvasGraphics.h"
+#include "CoordinateError.h"
+#include "Shape.h"
+
+#include <QBrush>
+#include <QWidget>
+
+#include <functional>
+#include <optional>
+
+class QLineEdit;
+class QPushButton;
+
+namespace Tetrafor {
+
+class Canvas;
+
+class Form1 : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit Form1(QWidget* parent = nullptr);
+
+private:
+    void InitializeComponent();
+
+    void button1_Click();   // Kresli_B, "kresli": draw from the boxes
+    void button1_Click_1(); // "dolava"
+    void button2_Click();   // "doprava"
+    void button3_Click();   // "dola"
+    void button4_Click();   // "hore"
+    void button5_Click();   // "+"
+    void button6_Click();   // "-"
+    void button7_Click();   // "zvacsi"
+    void button8_Click();   // "zmensi"
+    void button9_Click();   // fill again, without clearing
+
+    void redrawAfter(Step step);
+    void runCommand(const std::function<void()>& command);
+    void reportInvalidCoordinate(const CoordinateError& error);
+    void reportFailure(const QString& what);
+    bool askContinue(const QString& text, const QString& details);
+
+    Canvas* pictureBox1 = nullptr;
+    QLineEdit* A_X = nullptr;
+    QLineEdit* A_Y = nullptr;
+    QLineEdit* B_X = nullptr;
+    QLineEdit* B_Y = nullptr;
+    QLineEdit* C_X = nullptr;
+    QLineEdit* C_Y = nullptr;
+    QLineEdit* D_X = nullptr;
+    QLineEdit* D_Y = nullptr;
+    QPushButton* Kresli_B = nullptr;
+    QPushButton* button1 = nullptr;
+    QPushButton* button2 = nullptr;
+    QPushButton* button3 = nullptr;
+    QPushButton* button4 = nullptr;
+    QPushButton* button5 = nullptr;
+    QPushButton* button6 = nullptr;
+    QPushButton* button7 = nullptr;
+    QPushButton* button8 = nullptr;
+    QPushButton* button9 = nullptr;
+    QPushButton* button10 = nullptr;
+
+    std::optional<CanvasGraphics> grafika; // set up once the canvas exists
+    QBrush stetec;
+    Shape body;
+
+    friend struct ControlRow;
+};
+
+} // namespace Tetrafor

@@ -1,0 +1,74 @@
+#include "Form1.h"
+
+#include <QApplication>
+#include <QStringList>
+
+#include <cstdio>
+#include <cstdlib>
+#include <utility>
+
+namespace {
+
+bool hasDisplay()
+{
+    for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"}) {
+        const char* value = std::getenv(name);
+        if (value && *value)
+            return true;
+    }
+    return false;
+}
+
+// Qt ends a program that cannot reach its display with several lines and an
+// abort. While the application starts, its messages are held back: if start-up
+// fails, the first of them (which names the cause) becomes one line and a
+// plain failure status; if it succeeds, they are passed on as usual.
+QtMessageHandler qtHandler = nullptr;
+bool startingUp = true;
+QStringList heldMessages;
+
+void handleMessage(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (!startingUp) {
+        qtHandler(type, context, message);
+        return;
+    }
+    if (type != QtFatalMsg) {
+        heldMessages << message;
+        return;
+    }
+    const QString cause = heldMessages.isEmpty() ? message : heldMessages.constFirst();
+    std::fprintf(stderr, "tetrafor: cannot open a window: %s\n", qPrintable(cause.section(u'\n', 0, 0)));
+    std::_Exit(EXIT_FAILURE);
+}
+
+void startUpDone()
+{
+    startingUp = false;
+    for (const QString& message : std::exchange(heldMessages, {}))
+        std::fprintf(stderr, "%s\n", qPrintable(message));
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    if (!hasDisplay()) {
+        std::fprintf(stderr, "tetrafor: no display to open a window on (neither DISPLAY nor WAYLAND_DISPLAY is set)\n");
+        return EXIT_FAILURE;
+    }
+    qtHandler = qInstallMessageHandler(handleMessage);
+
+    // The program takes no options, Qt's own included: none of them may change
+    // the window, so Qt sees only the program's name.
+    static char name[] = "tetrafor";
+    static char* qtArgv[] = {argc > 0 && argv[0] ? argv[0] : name, nullptr};
+    static int qtArgc = 1;
+    QApplication application(qtArgc, qtArgv);
+    startUpDone();
+
+    Tetrafor::Form1 window;
+    window.show();
+    application.exec();
+    return EXIT_SUCCESS;
+}
