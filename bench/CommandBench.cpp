@@ -1,0 +1,161 @@
+// One whole command as the window runs it (clear, step, fill into the
+// canvas's picture), beside the floor: the same picture cleared and one
+// polygon filled by QPainter and nothing else.
+#include "Canvas.h"
+#include "CanvasGraphics.h"
+#include "Shape.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QPainter>
+#include <QPolygonF>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <fstream>
+#include <limits>
+
+namespace Tetrafor {
+namespace {
+
+constexpr QSize kCanvas(552, 528);
+constexpr float kInf = std::numeric_limits<float>::infinity();
+
+const Shape::Corners kSquare{{{100, 100}, {200, 100}, {200, 200}, {100, 200}}};
+const Shape::Corners kHuge{{{-2e29f, -5.5e29f}, {5.5e29f, -2e29f}, {2e29f, 5.5e29f}, {-5.5e29f, 2e29f}}};
+const Shape::Corners kNonFinite{{{100, 100}, {kInf, 100}, {kInf, kInf}, {100, kInf}}};
+
+Shape shapeWith(const Shape::Corners& corners)
+{
+    Shape shape;
+    for (std::size_t i = 0; i < corners.size(); ++i)
+        shape.setCorner(i, corners[i]);
+    return shape;
+}
+
+// Moving left and right in turn keeps the shape where it is over many runs.
+void BM_Command(benchmark::State& state, const Shape::Corners& corners)
+{
+    Canvas canvas;
+    canvas.resize(kCanvas);
+    CanvasGraphics grafika(canvas);
+    const QBrush stetec(QColor(255, 0, 0));
+    Shape body = shapeWith(corners);
+    bool left = true;
+    for (auto _ : state) {
+        grafika.clear(Qt::white);
+        body.apply(left ? Step::MoveLeft : Step::MoveRight);
+        grafika.fillPolygon(stetec, body.corners());
+        left = !left;
+    }
+}
+BENCHMARK_CAPTURE(BM_Command, square, kSquare);
+BENCHMARK_CAPTURE(BM_Command, huge1e30, kHuge);
+BENCHMARK_CAPTURE(BM_Command, nonFinite, kNonFinite);
+
+void BM_QPainterFloor(benchmark::State& state, const Shape::Corners& corners)
+{
+    QImage picture(kCanvas, QImage::Format_ARGB32_Premultiplied);
+    QPolygonF polygon;
+    for (const PointF& p : corners)
+        polygon << QPointF(p.X, p.Y);
+    const QBrush red(QColor(255, 0, 0));
+    for (auto _ : state) {
+        picture.fill(Qt::white);
+        QPainter painter(&picture);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(red);
+        painter.drawPolygon(polygon, Qt::OddEvenFill);
+        benchmark::DoNotOptimize(picture.constBits());
+    }
+}
+BENCHMARK_CAPTURE(BM_QPainterFloor, square, kSquare);
+BENCHMARK_CAPTURE(BM_QPainterFloor, huge1e30, kHuge);
+
+// Only the fill, beside QPainter's drawPolygon into the same picture.
+void BM_FillOnly(benchmark::State& state, const Shape::Corners& corners)
+{
+    Canvas canvas;
+    canvas.resize(kCanvas);
+    canvas.clear(Qt::white);
+    CanvasGraphics grafika(canvas);
+    const QBrush stetec(QColor(255, 0, 0));
+    for (auto _ : state)
+        grafika.fillPolygon(stetec, corners);
+}
+BENCHMARK_CAPTURE(BM_FillOnly, square, kSquare);
+BENCHMARK_CAPTURE(BM_FillOnly, huge1e30, kHuge);
+
+void BM_QPainterFillOnly(benchmark::State& state, const Shape::Corners& corners)
+{
+    QImage picture(kCanvas, QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::white);
+    QPolygonF polygon;
+    for (const PointF& p : corners)
+        polygon << QPointF(p.X, p.Y);
+    const QBrush red(QColor(255, 0, 0));
+    for (auto _ : state) {
+        QPainter painter(&picture);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(red);
+        painter.drawPolygon(polygon, Qt::OddEvenFill);
+        benchmark::DoNotOptimize(picture.constBits());
+    }
+}
+BENCHMARK_CAPTURE(BM_QPainterFillOnly, square, kSquare);
+BENCHMARK_CAPTURE(BM_QPainterFillOnly, huge1e30, kHuge);
+
+long residentKiB()
+{
+    std::ifstream status("/proc/self/status");
+    std::string key;
+    long value = 0;
+    while (status >> key) {
+        if (key == "VmRSS:") {
+            status >> value;
+            return value;
+        }
+        status.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
+    }
+    return -1;
+}
+
+// 100 000 commands: the resident memory after them beside that after the
+// first 1 000 (both as counters, in KiB).
+void BM_ResidentMemoryOver100000Commands(benchmark::State& state)
+{
+    for (auto _ : state) {
+        Canvas canvas;
+        canvas.resize(kCanvas);
+        CanvasGraphics grafika(canvas);
+        const QBrush stetec(QColor(255, 0, 0));
+        Shape body = shapeWith(kSquare);
+        const Step steps[] = {Step::TurnPlus, Step::Enlarge, Step::MoveRight, Step::TurnMinus, Step::Shrink, Step::MoveLeft};
+        long afterFirstThousand = 0;
+        for (int i = 0; i < 100000; ++i) {
+            grafika.clear(Qt::white);
+            body.apply(steps[i % 6]);
+            grafika.fillPolygon(stetec, body.corners());
+            if (i == 999)
+                afterFirstThousand = residentKiB();
+        }
+        state.counters["rss_KiB_after_1000"] = static_cast<double>(afterFirstThousand);
+        state.counters["rss_KiB_after_100000"] = static_cast<double>(residentKiB());
+    }
+}
+BENCHMARK(BM_ResidentMemoryOver100000Commands)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+} // namespace
+} // namespace Tetrafor
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
