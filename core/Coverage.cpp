@@ -32,11 +32,23 @@ public:
     // width when there is none.
     int firstPixelRightOf(int width) const noexcept
     {
-        // A guess from the crossing's x in plain floating point; only the
-        // exact test decides, so a bad guess costs a binary search, never a
-        // wrong pixel.
-        const double x = edge_.x0 + (y_ - edge_.y0) * (edge_.x1 - edge_.x0) / (edge_.y1 - edge_.y0);
-        int guess = static_cast<int>(std::clamp(std::ceil(x - 0.5), 0.0, static_cast<double>(width)));
+        // The crossing's x in plain floating point. With u = 2^-53 its error
+        // is below 6.02u|q| + u|x0| (five roundings in q, one in the sum), so
+        // 8u(|x0| + |q|) bounds it. When no pixel centre lies within that
+        // bound, the estimate decides; otherwise it is only a guess and the
+        // exact test decides, at the cost of a short binary search.
+        const double q = (y_ - edge_.y0) * (edge_.x1 - edge_.x0) / (edge_.y1 - edge_.y0);
+        const double x = edge_.x0 + q;
+        const double error = 0x1p-50 * (std::fabs(edge_.x0) + std::fabs(q));
+        const double w = width;
+        if (x + error < 0.5)
+            return 0;
+        if (x - error > w - 0.5)
+            return width;
+        const int guess = static_cast<int>(std::clamp(std::ceil(x - 0.5), 0.0, w));
+        if (std::fabs(x - (std::floor(x) + 0.5)) > error)
+            return guess;
+
         int low = 0;      // every pixel before low is left of the crossing
         int high = width; // every pixel from high on is at or right of it
         if (guess < width && !atOrRightOf(guess))
