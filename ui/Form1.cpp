@@ -26,6 +26,8 @@ struct ControlRow {
     const char* text;
     bool largeFont;
     void (Form1::*clicked)();
+    const char* meaning; // in English, for screen readers and tooltips; boxes derive theirs
+
 
     static const std::array<ControlRow, 20> table;
 };
@@ -41,29 +43,60 @@ QFont largeButtonFont()
     return QFont(QStringLiteral("Microsoft Sans Serif"), 15);
 }
 
+QString sentence(const QString& text)
+{
+    return text.isEmpty() ? text : text.front().toUpper() + text.mid(1);
+}
+
+// What a screen reader speaks and a tooltip shows: a box says which corner
+// and axis it holds ("A, x"), a button its label and what it does.
+void describe(QWidget* control, const ControlRow& row)
+{
+    const QString name = QString::fromLatin1(row.name);
+    QString accessibleName;
+    QString meaning = QString::fromUtf8(row.meaning ? row.meaning : "");
+    if (qobject_cast<QLineEdit*>(control)) {
+        const QString corner = name.left(1);
+        const QString axis = name.right(1).toLower();
+        accessibleName = corner + QStringLiteral(", ") + axis;
+        meaning = axis + QStringLiteral(" coordinate of corner ") + corner + QStringLiteral(", in whole pixels");
+    } else if (qobject_cast<QPushButton*>(control)) {
+        accessibleName = QString::fromLatin1(row.text) + QStringLiteral(" \u2014 ") + meaning;
+    } else {
+        accessibleName = QStringLiteral("Picture");
+    }
+    control->setAccessibleName(accessibleName);
+    control->setAccessibleDescription(sentence(meaning));
+    if (control->focusPolicy() != Qt::NoFocus)
+        control->setToolTip(sentence(meaning));
+}
+
 } // namespace
 
 const std::array<ControlRow, 20> ControlRow::table{{
-    {&Form1::pictureBox1, "pictureBox1", {24, 16, 552, 528}, nullptr, false, nullptr},
-    {&Form1::A_X, "A_X", {608, 24, 88, 20}, "100", false, nullptr},
-    {&Form1::A_Y, "A_Y", {728, 24, 80, 20}, "100", false, nullptr},
-    {&Form1::B_X, "B_X", {608, 64, 88, 20}, "200", false, nullptr},
-    {&Form1::B_Y, "B_Y", {728, 64, 80, 20}, "100", false, nullptr},
-    {&Form1::C_X, "C_X", {608, 96, 88, 20}, "200", false, nullptr},
-    {&Form1::C_Y, "C_Y", {728, 96, 80, 20}, "200", false, nullptr},
-    {&Form1::D_X, "D_X", {608, 128, 88, 20}, "100", false, nullptr},
-    {&Form1::D_Y, "D_Y", {728, 128, 80, 20}, "200", false, nullptr},
-    {&Form1::Kresli_B, "Kresli_B", {608, 168, 96, 40}, "kresli", false, &Form1::button1_Click},
-    {&Form1::button1, "button1", {632, 280, 56, 40}, "dolava", false, &Form1::button1_Click_1},
-    {&Form1::button2, "button2", {728, 280, 56, 40}, "doprava", false, &Form1::button2_Click},
-    {&Form1::button3, "button3", {672, 336, 64, 40}, "dola", false, &Form1::button3_Click},
-    {&Form1::button4, "button4", {672, 232, 64, 40}, "hore", false, &Form1::button4_Click},
-    {&Form1::button5, "button5", {600, 392, 48, 40}, "+", true, &Form1::button5_Click},
-    {&Form1::button6, "button6", {688, 392, 48, 40}, "-", true, &Form1::button6_Click},
-    {&Form1::button7, "button7", {608, 448, 64, 40}, "zvacsi", false, &Form1::button7_Click},
-    {&Form1::button8, "button8", {704, 448, 64, 40}, "zmensi", false, &Form1::button8_Click},
-    {&Form1::button9, "button9", {600, 512, 80, 40}, "button9", false, &Form1::button9_Click},
-    {&Form1::button10, "button10", {720, 512, 88, 48}, "button10", false, nullptr},
+    {&Form1::pictureBox1, "pictureBox1", {24, 16, 552, 528}, nullptr, false, nullptr,
+     "the quadrilateral A, B, C, D, filled in red on white by each command"},
+    {&Form1::A_X, "A_X", {608, 24, 88, 20}, "100", false, nullptr, nullptr},
+    {&Form1::A_Y, "A_Y", {728, 24, 80, 20}, "100", false, nullptr, nullptr},
+    {&Form1::B_X, "B_X", {608, 64, 88, 20}, "200", false, nullptr, nullptr},
+    {&Form1::B_Y, "B_Y", {728, 64, 80, 20}, "100", false, nullptr, nullptr},
+    {&Form1::C_X, "C_X", {608, 96, 88, 20}, "200", false, nullptr, nullptr},
+    {&Form1::C_Y, "C_Y", {728, 96, 80, 20}, "200", false, nullptr, nullptr},
+    {&Form1::D_X, "D_X", {608, 128, 88, 20}, "100", false, nullptr, nullptr},
+    {&Form1::D_Y, "D_Y", {728, 128, 80, 20}, "200", false, nullptr, nullptr},
+    {&Form1::Kresli_B, "Kresli_B", {608, 168, 96, 40}, "kresli", false, &Form1::button1_Click,
+     "draw the quadrilateral from the coordinates"},
+    {&Form1::button1, "button1", {632, 280, 56, 40}, "dolava", false, &Form1::button1_Click_1, "move 3 pixels left"},
+    {&Form1::button2, "button2", {728, 280, 56, 40}, "doprava", false, &Form1::button2_Click, "move 3 pixels right"},
+    {&Form1::button3, "button3", {672, 336, 64, 40}, "dola", false, &Form1::button3_Click, "move 3 pixels down"},
+    {&Form1::button4, "button4", {672, 232, 64, 40}, "hore", false, &Form1::button4_Click, "move 3 pixels up"},
+    {&Form1::button5, "button5", {600, 392, 48, 40}, "+", true, &Form1::button5_Click, "turn clockwise about A"},
+    {&Form1::button6, "button6", {688, 392, 48, 40}, "-", true, &Form1::button6_Click, "turn anticlockwise about A"},
+    {&Form1::button7, "button7", {608, 448, 64, 40}, "zvacsi", false, &Form1::button7_Click, "enlarge about A"},
+    {&Form1::button8, "button8", {704, 448, 64, 40}, "zmensi", false, &Form1::button8_Click, "shrink about A"},
+    {&Form1::button9, "button9", {600, 512, 80, 40}, "button9", false, &Form1::button9_Click,
+     "fill the shape again without clearing"},
+    {&Form1::button10, "button10", {720, 512, 88, 48}, "button10", false, nullptr, "does nothing"},
 }};
 
 Form1::Form1(QWidget* parent)
@@ -98,6 +131,7 @@ void Form1::InitializeComponent()
             if (row.clicked)
                 connect(button, &QPushButton::clicked, this, row.clicked);
         }
+        describe(control, row);
         if (control->focusPolicy() != Qt::NoFocus) {
             if (previous)
                 setTabOrder(previous, control);

@@ -66,6 +66,8 @@ int main(int argc, char* argv[])
     static int qtArgc = 1;
     QApplication application(qtArgc, qtArgv);
     startUpDone();
+    // Lets the desktop match the window to its menu entry and icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.tetrafor.Tetrafor"));
 
     Tetrafor::Form1 window;
     window.show();

@@ -1,11 +1,14 @@
 #include "Coverage.h"
 #include "Form1.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTest>
 #include <QTimer>
 
@@ -84,23 +87,27 @@ QImage whiteWithRect(QRect red)
     return whiteWith({{{l, t}, {r, t}, {r, b}, {l, b}}});
 }
 
+// At a whole-number device pixel ratio k every device pixel must have exactly
+// the colour of the canvas pixel it enlarges: no blur, no smoothing.
 ::testing::AssertionResult samePixels(const QImage& actual, const QImage& expected)
 {
-    if (actual.size() != expected.size())
-        return ::testing::AssertionFailure() << "size differs";
+    const int k = actual.width() / expected.width();
+    if (k < 1 || actual.size() != expected.size() * k)
+        return ::testing::AssertionFailure() << "size " << actual.width() << "x" << actual.height()
+                                             << " is no whole multiple of the canvas";
     int differing = 0;
     QPoint first;
     for (int y = 0; y < actual.height(); ++y) {
         for (int x = 0; x < actual.width(); ++x) {
-            if (actual.pixel(x, y) != expected.pixel(x, y) && differing++ == 0)
+            if (actual.pixel(x, y) != expected.pixel(x / k, y / k) && differing++ == 0)
                 first = QPoint(x, y);
         }
     }
     if (differing == 0)
         return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << differing << " pixels differ, the first at (" << first.x() << ", "
-                                         << first.y() << "): " << std::hex << actual.pixel(first) << " instead of "
-                                         << expected.pixel(first);
+    return ::testing::AssertionFailure() << differing << " device pixels differ, the first at (" << first.x()
+                                         << ", " << first.y() << "): " << std::hex << actual.pixel(first)
+                                         << " instead of " << expected.pixel(first / k);
 }
 
 // --- Layout -----------------------------------------------------------------
@@ -206,7 +213,7 @@ TEST_F(Window, CanvasStartsWithTheWindowBackgroundNotWhite)
     const QImage picture = canvas();
     const QRgb background = form->palette().color(QPalette::Window).rgb();
     ASSERT_NE(background, kWhite) << "the test needs a background that is not white";
-    QImage expected(picture.size(), QImage::Format_RGB32);
+    QImage expected(kCanvasRect.size(), QImage::Format_RGB32);
     expected.fill(background);
     EXPECT_TRUE(samePixels(picture, expected));
 }
@@ -303,6 +310,8 @@ TEST_F(Window, RealScreenShowsTheSameRedPixels)
                                 .convertToFormat(QImage::Format_RGB32);
     if (onScreen.isNull())
         GTEST_SKIP() << "this platform cannot grab the screen";
+    if (form->devicePixelRatio() != 1)
+        GTEST_SKIP() << "grabWindow takes device pixels; the rendering is checked by the other tests";
     EXPECT_TRUE(samePixels(onScreen, whiteWithRect({100, 100, 100, 100})));
 }
 
@@ -333,6 +342,89 @@ TEST_F(Window, HugeAndNonFiniteCornersNeverCrashOrLie)
     click("button5");
     click("button9");
     EXPECT_TRUE(samePixels(canvas(), whiteWith({}))) << "NaN corners fill nothing";
+}
+
+// --- A desktop program: screen readers, tooltips, high DPI, fonts -------------
+
+struct AccessibleCase {
+    const char* control;
+    const char* name;
+    const char* description;
+};
+
+const AccessibleCase kAccessible[] = {
+    {"pictureBox1", "Picture", "The quadrilateral A, B, C, D, filled in red on white by each command"},
+    {"A_X", "A, x", "X coordinate of corner A, in whole pixels"},
+    {"A_Y", "A, y", "Y coordinate of corner A, in whole pixels"},
+    {"B_X", "B, x", "X coordinate of corner B, in whole pixels"},
+    {"B_Y", "B, y", "Y coordinate of corner B, in whole pixels"},
+    {"C_X", "C, x", "X coordinate of corner C, in whole pixels"},
+    {"C_Y", "C, y", "Y coordinate of corner C, in whole pixels"},
+    {"D_X", "D, x", "X coordinate of corner D, in whole pixels"},
+    {"D_Y", "D, y", "Y coordinate of corner D, in whole pixels"},
+    {"Kresli_B", "kresli \u2014 draw the quadrilateral from the coordinates", "Draw the quadrilateral from the coordinates"},
+    {"button1", "dolava \u2014 move 3 pixels left", "Move 3 pixels left"},
+    {"button2", "doprava \u2014 move 3 pixels right", "Move 3 pixels right"},
+    {"button3", "dola \u2014 move 3 pixels down", "Move 3 pixels down"},
+    {"button4", "hore \u2014 move 3 pixels up", "Move 3 pixels up"},
+    {"button5", "+ \u2014 turn clockwise about A", "Turn clockwise about A"},
+    {"button6", "- \u2014 turn anticlockwise about A", "Turn anticlockwise about A"},
+    {"button7", "zvacsi \u2014 enlarge about A", "Enlarge about A"},
+    {"button8", "zmensi \u2014 shrink about A", "Shrink about A"},
+    {"button9", "button9 \u2014 fill the shape again without clearing", "Fill the shape again without clearing"},
+    {"button10", "button10 \u2014 does nothing", "Does nothing"},
+};
+
+TEST_F(Window, ScreenReadersHearWhatEachControlHoldsOrDoes)
+{
+    for (const AccessibleCase& c : kAccessible) {
+        QWidget* w = control(c.control);
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(w);
+        ASSERT_NE(accessible, nullptr) << c.control;
+        EXPECT_EQ(accessible->text(QAccessible::Name), QString::fromUtf8(c.name)) << c.control;
+        EXPECT_EQ(accessible->text(QAccessible::Description), QString::fromUtf8(c.description)) << c.control;
+        if (w->focusPolicy() != Qt::NoFocus) {
+            EXPECT_EQ(w->toolTip(), QString::fromUtf8(c.description)) << c.control;
+        }
+    }
+}
+
+TEST_F(Window, ButtonLabelsFitTheirButtons)
+{
+    // The style draws a label inside the button's contents rectangle, and
+    // clips what does not fit there.
+    for (QPushButton* button : form->findChildren<QPushButton*>()) {
+        QStyleOptionButton option;
+        option.initFrom(button);
+        option.text = button->text();
+        const QRect contents = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+        const QRect text = QFontMetrics(button->font()).boundingRect(button->text());
+        EXPECT_LE(text.width(), contents.width()) << button->objectName().toStdString();
+        EXPECT_LE(text.height(), contents.height()) << button->objectName().toStdString();
+    }
+}
+
+// Under QT_SCALE_FACTOR=1.5 the canvas cannot map one pixel to whole device
+// pixels, but it must still be crisp: only pure red and pure white.
+TEST_F(Window, CanvasStaysCrispAtAnyScale)
+{
+    click("Kresli_B");
+    click("button5");
+    QApplication::processEvents();
+    const QImage picture = form->grab(kCanvasRect).toImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_NEAR(picture.width(), kCanvasRect.width() * form->devicePixelRatio(), 1.0);
+    int red = 0;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            const QRgb p = picture.pixel(x, y);
+            ASSERT_TRUE(p == kRed || p == kWhite) << "blended pixel at " << x << ", " << y;
+            red += p == kRed;
+        }
+    }
+    // The turned square covers 10 000 canvas pixels (its area), each shown
+    // as ratio^2 device pixels.
+    const double ratio = form->devicePixelRatio();
+    EXPECT_NEAR(red, 10000 * ratio * ratio, 400 * ratio * ratio);
 }
 
 // --- The report of an invalid coordinate --------------------------------------

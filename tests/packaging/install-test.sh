@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# A prefix install holds the program, its menu entry, icon and AppStream
+# metadata, and the desktop's validators accept them.
+# Usage: install-test.sh BUILD_DIR PREFIX
+set -euo pipefail
+build=$1
+prefix=$2
+rm -rf "$prefix"
+cmake --install "$build" --prefix "$prefix" >/dev/null
+
+failures=0
+expect() {
+  if [ ! -e "$prefix/$1" ]; then
+    echo "FAIL: $1 is not installed"
+    failures=$((failures + 1))
+  fi
+}
+expect bin/tetrafor
+expect share/applications/org.tetrafor.Tetrafor.desktop
+expect share/icons/hicolor/scalable/apps/org.tetrafor.Tetrafor.svg
+expect share/metainfo/org.tetrafor.Tetrafor.metainfo.xml
+[ -x "$prefix/bin/tetrafor" ] || { echo "FAIL: bin/tetrafor is not executable"; failures=$((failures + 1)); }
+
+desktop-file-validate "$prefix/share/applications/org.tetrafor.Tetrafor.desktop" || failures=$((failures + 1))
+appstreamcli validate --no-net "$prefix/share/metainfo/org.tetrafor.Tetrafor.metainfo.xml" || failures=$((failures + 1))
+
+# Only what the program needs is installed: no headers, libraries or tests.
+unexpected=$(cd "$prefix" && find . -type f | grep -v -E '^\./(bin/tetrafor|share/(applications|icons|metainfo)/)' || true)
+if [ -n "$unexpected" ]; then
+  echo "FAIL: unexpected files installed: $unexpected"
+  failures=$((failures + 1))
+fi
+
+[ "$failures" -eq 0 ] && echo "install test passed"
+exit "$failures"
