@@ -54,20 +54,36 @@ BENCHMARK_CAPTURE(BM_Command, square, kSquare);
 BENCHMARK_CAPTURE(BM_Command, huge1e30, kHuge);
 BENCHMARK_CAPTURE(BM_Command, nonFinite, kNonFinite);
 
+// What QPainter alone does for a fill: aliased, even-odd, no outline.
+class QPainterFill {
+public:
+    explicit QPainterFill(const Shape::Corners& corners)
+    {
+        for (const PointF& p : corners)
+            polygon_ << QPointF(p.X, p.Y);
+    }
+
+    void operator()(QImage& picture) const
+    {
+        QPainter painter(&picture);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(red_);
+        painter.drawPolygon(polygon_, Qt::OddEvenFill);
+        benchmark::DoNotOptimize(picture.constBits());
+    }
+
+private:
+    QPolygonF polygon_;
+    QBrush red_{QColor(255, 0, 0)};
+};
+
 void BM_QPainterFloor(benchmark::State& state, const Shape::Corners& corners)
 {
     QImage picture(kCanvas, QImage::Format_ARGB32_Premultiplied);
-    QPolygonF polygon;
-    for (const PointF& p : corners)
-        polygon << QPointF(p.X, p.Y);
-    const QBrush red(QColor(255, 0, 0));
+    const QPainterFill fill(corners);
     for (auto _ : state) {
         picture.fill(Qt::white);
-        QPainter painter(&picture);
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(red);
-        painter.drawPolygon(polygon, Qt::OddEvenFill);
-        benchmark::DoNotOptimize(picture.constBits());
+        fill(picture);
     }
 }
 BENCHMARK_CAPTURE(BM_QPainterFloor, square, kSquare);
@@ -91,17 +107,9 @@ void BM_QPainterFillOnly(benchmark::State& state, const Shape::Corners& corners)
 {
     QImage picture(kCanvas, QImage::Format_ARGB32_Premultiplied);
     picture.fill(Qt::white);
-    QPolygonF polygon;
-    for (const PointF& p : corners)
-        polygon << QPointF(p.X, p.Y);
-    const QBrush red(QColor(255, 0, 0));
-    for (auto _ : state) {
-        QPainter painter(&picture);
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(red);
-        painter.drawPolygon(polygon, Qt::OddEvenFill);
-        benchmark::DoNotOptimize(picture.constBits());
-    }
+    const QPainterFill fill(corners);
+    for (auto _ : state)
+        fill(picture);
 }
 BENCHMARK_CAPTURE(BM_QPainterFillOnly, square, kSquare);
 BENCHMARK_CAPTURE(BM_QPainterFillOnly, huge1e30, kHuge);

@@ -28,7 +28,6 @@ struct ControlRow {
     void (Form1::*clicked)();
     const char* meaning; // in English, for screen readers and tooltips; boxes derive theirs
 
-
     static const std::array<ControlRow, 20> table;
 };
 

@@ -3,25 +3,19 @@
 # them) on a real X server, its window closed as a window manager would, it
 # must end with status 0; started with no display, it must say so in one line
 # and fail.
-# Usage: process-test.sh TETRAFOR CLOSE_WINDOW  (run under xvfb-run)
+# Usage: process-test.sh TETRAFOR STARTUP_PROBE  (under xvfb-run, black root)
 set -u
 program=$1
-closer=$2
+probe=$2
 failures=0
 
 # Qt's -platform, -geometry and -reverse would change or hide the window if
-# they reached Qt; the closer only finds a window titled Form1 that is mapped.
-"$program" --nonsense -platform offscreen -geometry 10x10+5000+5000 -reverse extra words &
-pid=$!
-if ! "$closer" Form1 20; then
-  echo "FAIL: no window appeared"
-  kill "$pid" 2>/dev/null
-  failures=$((failures + 1))
-fi
-wait "$pid"
-status=$?
-if [ "$status" -ne 0 ]; then
-  echo "FAIL: exit status $status after the window was closed"
+# they reached Qt; the probe only accepts a mapped window titled Form1 whose
+# canvas is painted, and fails unless the program exits with status 0 after
+# WM_DELETE_WINDOW.
+if ! "$probe" startup --title Form1 --probe 124,116 -- \
+    "$program" --nonsense -platform offscreen -geometry 10x10+5000+5000 -reverse extra words; then
+  echo "FAIL: no painted window, or a failure status after the window was closed"
   failures=$((failures + 1))
 fi
 
