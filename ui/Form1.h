@@ -2,20 +2,20 @@
 
 // How input flows through Tetrafor
 //
-//   click on a button ──► Form1::buttonN_Click… ──► runCommand()  (catches every error)
-//                                                     │
-//                     clear ◄── grafika (CanvasGraphics) ──► fill: core's exact coverage
-//                                                     │                  │
-//                     body (Shape, core/) ◄── one step, or the eight      ▼
-//                     boxes' texts read by setShapeFromTexts      pictureBox1 (Canvas)
-//                                                                 keeps the picture and
-//                                                                 repaints it on demand
+//   click ──► Form1::buttonN_Click ──► runCommand: the one place that catches errors
+//                                        1. grafika.clear(white)
+//                                        2. body.apply(step)                 core/Shape
+//                                           or setShapeFromTexts(body, the eight boxes)
+//                                        3. grafika.fillPolygon(stetec, body.corners())
+//                                           └─ filledSpans: the exact pixels core/Coverage
 //
-// Form1 owns everything: the twenty controls (built from one table), the
-// drawing context grafika, the brush stetec and the shape body. Commands run
-// one at a time on the GUI thread; the boxes are only read, by "kresli", and
-// never written. An invalid box ends "kresli" after the clear and is reported
-// in a modal dialog with Continue and Quit.
+// grafika (CanvasGraphics) draws into pictureBox1 (Canvas), which keeps the
+// picture and shows it whenever the window system asks for a repaint.
+// Form1 owns everything: the twenty controls (built from one table), grafika,
+// the brush stetec and the shape body. Commands run one at a time on the GUI
+// thread; the boxes are only read, by "kresli", and never written. An invalid
+// box ends "kresli" after the clear and is reported in a modal dialog that
+// offers Continue and Quit.
 
 #include "CanvasGraphics.h"
 #include "CoordinateError.h"
