@@ -3,6 +3,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -186,8 +187,8 @@ TEST_F(Window, OnlyThePlusAndMinusButtonsHaveTheLargeFont)
 TEST_F(Window, TabVisitsTheControlsInTableOrderAndNeverTheCanvas)
 {
     form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
     control("A_X")->setFocus();
-    QApplication::processEvents();
     for (std::size_t i = 1; i < std::size(kLayout); ++i) {
         EXPECT_EQ(QApplication::focusWidget(), control(kLayout[i].name)) << "step " << i;
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -301,18 +302,24 @@ TEST_F(Window, PictureSurvivesHidingAndShowing)
 
 TEST_F(Window, RealScreenShowsTheSameRedPixels)
 {
-    click("Kresli_B");
-    QTest::qWait(50);
-    const QImage onScreen = form->screen()
-                                ->grabWindow(form->winId(), kCanvasRect.x(), kCanvasRect.y(), kCanvasRect.width(),
-                                             kCanvasRect.height())
-                                .toImage()
-                                .convertToFormat(QImage::Format_RGB32);
-    if (onScreen.isNull())
-        GTEST_SKIP() << "this platform cannot grab the screen";
     if (form->devicePixelRatio() != 1)
         GTEST_SKIP() << "grabWindow takes device pixels; the rendering is checked by the other tests";
-    EXPECT_TRUE(samePixels(onScreen, whiteWithRect({100, 100, 100, 100})));
+    click("Kresli_B");
+    // The window system shows the new picture a moment after the command.
+    const QImage expected = whiteWithRect({100, 100, 100, 100});
+    QImage onScreen;
+    const bool shown = QTest::qWaitFor([&] {
+        onScreen = form->screen()
+                       ->grabWindow(form->winId(), kCanvasRect.x(), kCanvasRect.y(), kCanvasRect.width(),
+                                    kCanvasRect.height())
+                       .toImage()
+                       .convertToFormat(QImage::Format_RGB32);
+        return onScreen.isNull() || samePixels(onScreen, expected);
+    });
+    if (onScreen.isNull())
+        GTEST_SKIP() << "this platform cannot grab the screen";
+    EXPECT_TRUE(shown);
+    EXPECT_TRUE(samePixels(onScreen, expected));
 }
 
 TEST_F(Window, HugeAndNonFiniteCornersNeverCrashOrLie)
@@ -429,33 +436,53 @@ TEST_F(Window, CanvasStaysCrispAtAnyScale)
 
 // --- The report of an invalid coordinate --------------------------------------
 
-// Runs `act` on the modal report as soon as it is shown, while the command
-// that opened it waits for it.
+// Runs `act` on the modal report once it is shown and active (keyboard
+// mnemonics only work in the active window; after a second it acts anyway),
+// while the command that opened it waits. Should the report still be open two seconds later, it is closed and
+// the test fails instead of hanging.
 class ReportWatcher {
 public:
     explicit ReportWatcher(std::function<void(QMessageBox*)> act) : act_(std::move(act))
     {
-        QObject::connect(&timer_, &QTimer::timeout, [this] {
-            auto* report = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!report || !report->isVisible())
-                return;
-            timer_.stop();
-            seen_ = true;
-            text_ = report->text() + "\n" + report->informativeText();
-            for (QAbstractButton* b : report->buttons())
-                buttons_ << b->text();
-            act_(report);
-        });
+        QObject::connect(&timer_, &QTimer::timeout, [this] { poll(); });
         timer_.start(10);
     }
     bool seen() const { return seen_; }
+    bool answered() const { return seen_ && !stuck_; }
     const QString& text() const { return text_; }
     const QStringList& buttons() const { return buttons_; }
 
 private:
+    void poll()
+    {
+        auto* report = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (seen_) {
+            if (report && report->isVisible() && acted_.hasExpired(2000)) {
+                stuck_ = true;
+                report->done(QDialog::Rejected);
+            }
+            return;
+        }
+        if (!report || !report->isVisible())
+            return;
+        if (!shown_.isValid())
+            shown_.start();
+        if (QApplication::activeWindow() != report && !shown_.hasExpired(1000))
+            return;
+        seen_ = true;
+        text_ = report->text() + "\n" + report->informativeText();
+        for (QAbstractButton* b : report->buttons())
+            buttons_ << b->text();
+        acted_.start();
+        act_(report);
+    }
+
     std::function<void(QMessageBox*)> act_;
     QTimer timer_;
+    QElapsedTimer shown_;
+    QElapsedTimer acted_;
     bool seen_ = false;
+    bool stuck_ = false;
     QString text_;
     QStringList buttons_;
 };
@@ -480,7 +507,7 @@ TEST_F(InvalidCoordinate, ContinueLeavesWhiteCanvasPartialShapeAndTheBoxSelected
     drawThenBreakC("12.5");
     ReportWatcher watcher([](QMessageBox* report) { QTest::keyClick(report, Qt::Key_Return); });
     click("Kresli_B");
-    ASSERT_TRUE(watcher.seen());
+    ASSERT_TRUE(watcher.answered());
     EXPECT_TRUE(watcher.text().contains("C_X")) << watcher.text().toStdString();
     EXPECT_TRUE(watcher.text().contains("\"12.5\"")) << watcher.text().toStdString();
     EXPECT_TRUE(watcher.text().contains("not a whole number")) << watcher.text().toStdString();
@@ -501,7 +528,7 @@ TEST_F(InvalidCoordinate, RangeErrorSaysSoAndEscapeContinues)
     drawThenBreakC("2147483648");
     ReportWatcher watcher([](QMessageBox* report) { QTest::keyClick(report, Qt::Key_Escape); });
     click("Kresli_B");
-    ASSERT_TRUE(watcher.seen());
+    ASSERT_TRUE(watcher.answered());
     EXPECT_TRUE(watcher.text().contains(QString::fromUtf8("outside \u22122147483648 \u2026 2147483647")))
         << watcher.text().toStdString();
     EXPECT_TRUE(form->isVisible());
@@ -513,7 +540,7 @@ TEST_F(InvalidCoordinate, AltQQuits)
     drawThenBreakC("");
     ReportWatcher watcher([](QMessageBox* report) { QTest::keyClick(report, Qt::Key_Q, Qt::AltModifier); });
     click("Kresli_B");
-    ASSERT_TRUE(watcher.seen());
+    ASSERT_TRUE(watcher.answered());
     EXPECT_FALSE(form->isVisible());
 }
 
@@ -522,7 +549,7 @@ TEST_F(InvalidCoordinate, AltCContinues)
     drawThenBreakC("abc");
     ReportWatcher watcher([](QMessageBox* report) { QTest::keyClick(report, Qt::Key_C, Qt::AltModifier); });
     click("Kresli_B");
-    ASSERT_TRUE(watcher.seen());
+    ASSERT_TRUE(watcher.answered());
     EXPECT_TRUE(form->isVisible());
     EXPECT_EQ(form->focusWidget(), control("C_X"));
 }
