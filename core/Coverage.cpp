@@ -16,9 +16,9 @@ struct Edge {
     double x0, y0, x1, y1;
 };
 
-// The first row whose centre line j + 1/2 is at or below y, clamped to
+// The first row whose centre line j + 1/2 is at or past y, clamped to
 // [0, height]; computed in double and clamped before any conversion to int.
-int firstRowAtOrAbove(double y, int height) noexcept
+int firstRowFrom(double y, int height) noexcept
 {
     const double row = std::ceil(y - 0.5);
     return static_cast<int>(std::clamp(row, 0.0, static_cast<double>(height)));
@@ -104,8 +104,8 @@ void filledSpans(const Shape::Corners& corners, int width, int height, std::vect
             edges[edgeCount++] = {b.X, b.Y, a.X, a.Y};
     }
 
-    const int firstRow = firstRowAtOrAbove(top, height);
-    const int endRow = firstRowAtOrAbove(bottom, height);
+    const int firstRow = firstRowFrom(top, height);
+    const int endRow = firstRowFrom(bottom, height);
     for (int row = firstRow; row < endRow; ++row) {
         const double centreY = row + 0.5;
         // A closed polygon crosses every row an even number of times, at most 4.
