@@ -535,24 +535,41 @@ TEST_F(InvalidCoordinate, RangeErrorSaysSoAndEscapeContinues)
     EXPECT_EQ(control<QLineEdit>("C_X")->selectedText(), "2147483648");
 }
 
-TEST_F(InvalidCoordinate, AltQQuits)
+// Every way the keyboard answers the report: Enter and Escape and Alt+C go
+// on working with the refused box selected; Alt+Q ends the program.
+struct KeyAnswer {
+    const char* name;
+    const char* badText;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    bool continues;
+};
+
+void PrintTo(const KeyAnswer& a, std::ostream* os) { *os << a.name; }
+
+class ReportKeys : public InvalidCoordinate, public ::testing::WithParamInterface<KeyAnswer> {};
+
+TEST_P(ReportKeys, ContinueOrQuit)
 {
-    drawThenBreakC("");
-    ReportWatcher watcher([](QMessageBox* report) { QTest::keyClick(report, Qt::Key_Q, Qt::AltModifier); });
+    const KeyAnswer& answer = GetParam();
+    drawThenBreakC(QString::fromLatin1(answer.badText));
+    ReportWatcher watcher([&](QMessageBox* report) { QTest::keyClick(report, answer.key, answer.modifiers); });
     click("Kresli_B");
     ASSERT_TRUE(watcher.answered());
-    EXPECT_FALSE(form->isVisible());
+    EXPECT_EQ(form->isVisible(), answer.continues);
+    if (answer.continues) {
+        auto* box = control<QLineEdit>("C_X");
+        EXPECT_EQ(form->focusWidget(), box);
+        EXPECT_EQ(box->selectedText(), QString::fromLatin1(answer.badText));
+    }
 }
 
-TEST_F(InvalidCoordinate, AltCContinues)
-{
-    drawThenBreakC("abc");
-    ReportWatcher watcher([](QMessageBox* report) { QTest::keyClick(report, Qt::Key_C, Qt::AltModifier); });
-    click("Kresli_B");
-    ASSERT_TRUE(watcher.answered());
-    EXPECT_TRUE(form->isVisible());
-    EXPECT_EQ(form->focusWidget(), control("C_X"));
-}
+INSTANTIATE_TEST_SUITE_P(InvalidCoordinate, ReportKeys, ::testing::Values(
+    KeyAnswer{"Enter", "1e3", Qt::Key_Return, Qt::NoModifier, true},
+    KeyAnswer{"Escape", "0x10", Qt::Key_Escape, Qt::NoModifier, true},
+    KeyAnswer{"AltC", "abc", Qt::Key_C, Qt::AltModifier, true},
+    KeyAnswer{"AltQ", "", Qt::Key_Q, Qt::AltModifier, false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace Tetrafor
