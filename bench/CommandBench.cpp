@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Tetrafor developers
 // One whole command as the window runs it (clear, step, fill into the
 // canvas's picture), beside the floor: the same picture cleared and one
 // polygon filled by QPainter and nothing else.

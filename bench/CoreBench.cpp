@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Tetrafor developers
 // The core alone: each step, reading the eight boxes, and the exact coverage.
 #include "CoordinateEntry.h"
 #include "Coverage.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Tetrafor developers
 // The floor for start-up time and memory: a Qt window of the program's size
 // with the same kinds of controls (one plain widget for the canvas, eight
 // line edits, eleven push buttons) and nothing else.

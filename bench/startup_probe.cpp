@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Tetrafor developers
 // Measures a GUI program from outside, on the X server in $DISPLAY.
 //
 //   startup_probe startup --title T --probe X,Y -- COMMAND [ARGS...]

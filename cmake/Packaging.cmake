@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 The Tetrafor developers
 # A Debian package of the program: cpack -G DEB in the build tree.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME tetrafor)

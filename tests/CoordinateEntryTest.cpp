@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Tetrafor developers
 #include "CoordinateEntry.h"
 #include "FloatBits.h"
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Tetrafor developers
 // Feeds arbitrary bytes to the coordinate parser and checks each answer
 // against a deliberately different reading of the same format: a regular
 // expression for the shape of the text, and a comparison of digit strings for

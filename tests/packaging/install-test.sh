@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 The Tetrafor developers
 # A prefix install holds the program, its menu entry, icon and AppStream
 # metadata, and the desktop's validators accept them.
 # Usage: install-test.sh BUILD_DIR PREFIX

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 The Tetrafor developers
 # The Debian package holds exactly the installed files under /usr and depends
 # on the Qt and C++ runtime libraries that dpkg-shlibdeps finds.
 # Usage: package-test.sh BUILD_DIR OUTPUT_DIR

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Tetrafor developers
 // GoogleTest main for the widget tests: one QApplication for the whole run.
 // Without a display the tests use Qt's offscreen platform; CI runs them once
 // that way and once on a real X server.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 The Tetrafor developers
 # The program as a process: started with stray arguments (Qt's own among
 # them) on a real X server, its window closed as a window manager would, it
 # must end with status 0; started with no display, it must say so in one line
