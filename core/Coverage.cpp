@@ -81,7 +81,15 @@ private:
 
 } // namespace
 
-void filledSpans(const Shape::Corners& corners, int width, int height, std::vector<Span>& spans)
+double deviceRatio(double reported) noexcept
+{
+    constexpr double kSteps = 64.0;
+    if (!(reported > 0.0)) // NaN included
+        return 1.0;
+    return std::clamp(std::round(reported * kSteps), 1.0, 64.0 * kSteps) / kSteps;
+}
+
+void filledSpans(const Shape::Corners& corners, int width, int height, std::vector<Span>& spans, double ratio)
 {
     spans.clear();
     if (width <= 0 || height <= 0)
@@ -91,19 +99,23 @@ void filledSpans(const Shape::Corners& corners, int width, int height, std::vect
             return;
     }
 
+    // Exact: a float times a whole number of 64ths below 2^12 needs at most
+    // 36 of a double's 53 bits, and stays far from overflow and underflow.
+    const double r = deviceRatio(ratio);
     std::array<Edge, 4> edges{};
     std::size_t edgeCount = 0;
-    double top = corners[0].Y;
-    double bottom = corners[0].Y;
+    double top = corners[0].Y * r;
+    double bottom = top;
     for (std::size_t i = 0; i < corners.size(); ++i) {
         const PointF& a = corners[i];
         const PointF& b = corners[(i + 1) % corners.size()];
-        top = std::min<double>(top, a.Y);
-        bottom = std::max<double>(bottom, a.Y);
-        if (a.Y < b.Y)
-            edges[edgeCount++] = {a.X, a.Y, b.X, b.Y};
-        else if (b.Y < a.Y)
-            edges[edgeCount++] = {b.X, b.Y, a.X, a.Y};
+        const double ax = a.X * r, ay = a.Y * r, bx = b.X * r, by = b.Y * r;
+        top = std::min(top, ay);
+        bottom = std::max(bottom, ay);
+        if (ay < by)
+            edges[edgeCount++] = {ax, ay, bx, by};
+        else if (by < ay)
+            edges[edgeCount++] = {bx, by, ax, ay};
     }
 
     const int firstRow = firstRowFrom(top, height);

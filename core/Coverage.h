@@ -16,8 +16,20 @@ struct Span {
     friend bool operator==(const Span&, const Span&) = default;
 };
 
+// Device pixels per canvas pixel, as screens report it (1.25, 1.5, 2 ...),
+// rounded to the nearest 1/64 and kept within [1/64, 64]. Every such ratio
+// scales a float corner exactly in double (24 bits times at most 12 more), so
+// the coverage below stays exact at any of them.
+double deviceRatio(double reported) noexcept;
+
 // Which pixels of a width x height canvas the polygon A, B, C, D, A covers,
 // as spans in increasing row order.
+//
+// At a device pixel ratio r, width and height count device pixels, and
+// device pixel (i, j) stands for the canvas point ((i + 1/2)/r, (j + 1/2)/r):
+// the rule below is applied to the shape scaled by r about the canvas's
+// origin. The ratio is first rounded by deviceRatio(); at r = 1 the spans are
+// those of the canvas's own pixels.
 //
 // Row j is sampled on its centre line y = j + 1/2 and pixel i at x = i + 1/2.
 // An edge crosses row j when min(y1, y2) <= j + 1/2 < max(y1, y2), so
@@ -30,6 +42,7 @@ struct Span {
 // outside the canvas, so the picture is the shape and never an artefact of
 // rounding. A corner that is infinite or NaN fills nothing. The work is one
 // short search per crossing within the row, independent of the shape's size.
-void filledSpans(const Shape::Corners& corners, int width, int height, std::vector<Span>& spans);
+void filledSpans(const Shape::Corners& corners, int width, int height, std::vector<Span>& spans,
+                 double ratio = 1.0);
 
 } // namespace Tetrafor

@@ -7,9 +7,10 @@
 #include <cstddef>
 
 // Shewchuk's adaptive orientation test, in the two stages that this program
-// needs. For floats and half-integers every difference and product below is
-// far from overflow and underflow (the smallest non-zero product is 2^-298),
-// which is what makes the error-free transformations exact.
+// needs. For floats scaled by 64ths of up to 64, and for half-integers, every
+// difference and product below is far from overflow and underflow (the
+// smallest non-zero product is 2^-310, the largest below 2^270), which is
+// what makes the error-free transformations exact.
 namespace Tetrafor {
 
 namespace {

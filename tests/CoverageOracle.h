@@ -13,11 +13,14 @@
 namespace Tetrafor::Testing {
 
 // The fill rule in exact rational arithmetic, written from the rule and not
-// from the code under test: for each row, each crossing edge's exact x at the
-// row's centre line, and the first pixel whose centre i + 1/2 is at or right
-// of it, ceil(x - 1/2).
-inline std::vector<Span> oracleSpans(const Shape::Corners& corners, int width, int height)
+// from the code under test. At a device ratio r = sixtyFourths/64, device row
+// j samples the shape at y = (j + 1/2)/r; each crossing edge's exact x there
+// gives the first device pixel whose centre (i + 1/2)/r is at or right of
+// it, ceil(x r - 1/2).
+inline std::vector<Span> oracleSpans(const Shape::Corners& corners, int width, int height, int sixtyFourths = 64)
 {
+    mpq_class r(sixtyFourths, 64);
+    r.canonicalize();
     std::vector<Span> spans;
     for (const PointF& p : corners) {
         if (!std::isfinite(p.X) || !std::isfinite(p.Y))
@@ -25,7 +28,7 @@ inline std::vector<Span> oracleSpans(const Shape::Corners& corners, int width, i
     }
     const mpq_class half(1, 2);
     for (int row = 0; row < height; ++row) {
-        const mpq_class centreY = mpq_class(row) + half;
+        const mpq_class centreY = (mpq_class(row) + half) / r;
         std::vector<int> thresholds;
         for (std::size_t i = 0; i < 4; ++i) {
             const mpq_class x1(corners[i].X), y1(corners[i].Y);
@@ -33,7 +36,7 @@ inline std::vector<Span> oracleSpans(const Shape::Corners& corners, int width, i
             if (!(std::min(y1, y2) <= centreY && centreY < std::max(y1, y2)))
                 continue;
             const mpq_class x = x1 + (centreY - y1) * (x2 - x1) / (y2 - y1);
-            const mpq_class shifted = x - half;
+            const mpq_class shifted = x * r - half;
             mpz_class first;
             mpz_cdiv_q(first.get_mpz_t(), shifted.get_num_mpz_t(), shifted.get_den_mpz_t());
             if (first < 0)

@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <cstdint>
 #include <limits>
 #include <random>
@@ -22,12 +24,15 @@ constexpr int kHeight = 528;
 constexpr float kInf = std::numeric_limits<float>::infinity();
 constexpr float kMax = std::numeric_limits<float>::max();
 
-std::vector<Span> fill(const Corners& corners, int width = kWidth, int height = kHeight)
+std::vector<Span> fill(const Corners& corners, int width = kWidth, int height = kHeight, double ratio = 1.0)
 {
     std::vector<Span> spans;
-    filledSpans(corners, width, height, spans);
+    filledSpans(corners, width, height, spans, ratio);
     return spans;
 }
+
+// The device ratios of common screens, as whole numbers of 64ths.
+constexpr int kRatios64ths[] = {80, 96, 128, 192}; // 1.25, 1.5, 2, 3
 
 std::size_t pixelCount(const std::vector<Span>& spans)
 {
@@ -37,22 +42,29 @@ std::size_t pixelCount(const std::vector<Span>& spans)
     return n;
 }
 
+// Hex floats, exactly as a table row takes them back: {{{0x1.9p+6f, ...}}}.
 std::string describe(const Corners& c)
 {
-    std::string text;
-    for (const PointF& p : c)
-        text += "(" + std::to_string(p.X) + ", " + std::to_string(p.Y) + ") ";
-    return text;
+    std::string text = "{{";
+    for (const PointF& p : c) {
+        char corner[80];
+        std::snprintf(corner, sizeof corner, "{%af, %af}", static_cast<double>(p.X), static_cast<double>(p.Y));
+        text += (text.size() > 2 ? ", " : "") + std::string(corner);
+    }
+    return text + "}}";
 }
 
-::testing::AssertionResult matchesOracle(const Corners& corners)
+::testing::AssertionResult matchesOracle(const Corners& corners, int ratio64ths = 64)
 {
-    const std::vector<Span> got = fill(corners);
-    const std::vector<Span> want = Testing::oracleSpans(corners, kWidth, kHeight);
+    const double ratio = ratio64ths / 64.0;
+    const int width = static_cast<int>(std::lround(kWidth * ratio));
+    const int height = static_cast<int>(std::lround(kHeight * ratio));
+    const std::vector<Span> got = fill(corners, width, height, ratio);
+    const std::vector<Span> want = Testing::oracleSpans(corners, width, height, ratio64ths);
     if (got == want)
         return ::testing::AssertionSuccess();
-    auto result = ::testing::AssertionFailure() << "for " << describe(corners) << ": " << got.size()
-                                                << " spans, oracle " << want.size();
+    auto result = ::testing::AssertionFailure() << "for " << describe(corners) << " at ratio " << ratio << ": "
+                                                << got.size() << " spans, oracle " << want.size();
     for (std::size_t i = 0; i < std::min(got.size(), want.size()); ++i) {
         if (!(got[i] == want[i])) {
             return result << "; first difference: row " << got[i].y << " [" << got[i].x0 << ", " << got[i].x1
@@ -100,6 +112,68 @@ TEST(Coverage, CentreOnAnEdgeIsFilledOnTheLeftAndTopOnly)
     EXPECT_EQ(spans, (std::vector<Span>{{20, 10, 12}, {21, 10, 12}}));
 }
 
+// At ratio 2 the device centres lie at quarters of a canvas pixel: a square
+// from 10.25 to 11.25 has its left and top edges through centres 20 and 40.
+TEST(CoverageAtDeviceRatio, CentreOnAnEdgeIsFilledOnTheLeftAndTopOnly)
+{
+    const std::vector<Span> spans = fill({{{10.25f, 20.25f}, {11.25f, 20.25f}, {11.25f, 21.25f}, {10.25f, 21.25f}}},
+                                         kWidth * 2, kHeight * 2, 2.0);
+    EXPECT_EQ(spans, (std::vector<Span>{{40, 20, 22}, {41, 20, 22}}));
+}
+
+TEST(CoverageAtDeviceRatio, StartingSquareAtRatioTwoIsTwiceAsFineNotBlocky)
+{
+    const Corners square{{{100, 100}, {200, 100}, {200, 200}, {100, 200}}};
+    EXPECT_EQ(fill(square, kWidth * 2, kHeight * 2, 2.0).size(), 200u);
+    // The turned square's edge steps by single device pixels: on some pair of
+    // neighbouring device rows the left end moves by exactly one pixel,
+    // which a canvas-pixel picture doubled could never show.
+    const Corners turnedPlus{{{100, 100}, {0x1.86389cp+7f, 0x1.05c5eap+7f}, {0x1.4872b2p+7f, 0x1.c3fe88p+7f},
+                              {0x1.14742cp+6f, 0x1.86389cp+7f}}};
+    const std::vector<Span> spans = fill(turnedPlus, kWidth * 2, kHeight * 2, 2.0);
+    bool oddStep = false;
+    for (std::size_t k = 1; k < spans.size(); ++k)
+        oddStep = oddStep || (spans[k].y == spans[k - 1].y + 1 && std::abs(spans[k].x0 - spans[k - 1].x0) % 2 == 1);
+    EXPECT_TRUE(oddStep);
+}
+
+// Rectangles whose edges pass through device pixel centres at each ratio
+// (found from the centres (i + 1/2)/r that floats hold exactly).
+struct CentreEdgeCase {
+    const char* name;
+    int ratio64ths;
+    Corners corners;
+};
+
+TEST(CoverageAtDeviceRatio, EdgesThroughDeviceCentresAgreeWithTheOracle)
+{
+    const CentreEdgeCase cases[] = {
+        {"1.25: centres at 2, 6, 98, 102", 80, {{{2, 6}, {98, 6}, {98, 102}, {2, 102}}}},
+        {"1.5: centres at odd numbers", 96, {{{1, 3}, {99, 3}, {99, 101}, {1, 101}}}},
+        {"2: centres at odd quarters", 128, {{{10.25f, 20.25f}, {90.75f, 20.25f}, {90.75f, 60.75f}, {10.25f, 60.75f}}}},
+        {"3: centres at odd sixths, halves among them", 192, {{{0.5f, 1.5f}, {100.5f, 1.5f}, {100.5f, 40.5f}, {0.5f, 40.5f}}}},
+        {"any: slope 1 and 1/3 through the origin", 80, {{{0, 0}, {300, 300}, {100, 300}, {0, 0}}}},
+        {"any: slope 1 and 1/3 through the origin", 96, {{{0, 0}, {300, 300}, {100, 300}, {0, 0}}}},
+        {"any: slope 1 and 1/3 through the origin", 192, {{{0, 0}, {300, 300}, {100, 300}, {0, 0}}}},
+    };
+    for (const CentreEdgeCase& c : cases)
+        EXPECT_TRUE(matchesOracle(c.corners, c.ratio64ths)) << c.name;
+}
+
+TEST(CoverageAtDeviceRatio, ReportedRatiosAreRoundedToSixtyFourths)
+{
+    const struct {
+        double reported;
+        double used;
+    } cases[] = {
+        {1.0, 1.0},   {1.25, 1.25},         {1.5, 1.5},         {2.0, 2.0},       {8.0, 8.0},
+        {4.0 / 3, 85.0 / 64}, {1.008, 65.0 / 64}, {0.5, 0.5},  {0.001, 1.0 / 64}, {1000.0, 64.0},
+        {0.0, 1.0},   {-2.0, 1.0},          {std::nan(""), 1.0},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(deviceRatio(c.reported), c.used) << c.reported;
+}
+
 TEST(Coverage, BowTieFillsBothTriangles)
 {
     // On row 110 (y = 110.5) the edges cross at x = 100, 110.5, 189.5 and 200.
@@ -143,6 +217,14 @@ class CoverageAgainstOracle : public ::testing::TestWithParam<ShapeCase> {};
 TEST_P(CoverageAgainstOracle, Agrees)
 {
     EXPECT_TRUE(matchesOracle(GetParam().corners));
+}
+
+// The same shapes on high-DPI screens, where device pixel centres fall
+// between the canvas's own.
+TEST_P(CoverageAgainstOracle, AgreesAtDeviceRatios)
+{
+    for (int ratio : kRatios64ths)
+        EXPECT_TRUE(matchesOracle(GetParam().corners, ratio));
 }
 
 std::vector<ShapeCase> shapeCases()
@@ -207,6 +289,19 @@ TEST(CoverageRandom, AgreesWithTheOracleOnThousandsOfShapes)
         for (PointF& p : c)
             p = {randomCoordinate(rng), randomCoordinate(rng)};
         ASSERT_TRUE(matchesOracle(c)) << "shape " << n;
+    }
+}
+
+TEST(CoverageRandom, AgreesWithTheOracleAtDeviceRatios)
+{
+    std::mt19937_64 rng(20261215);
+    for (int ratio : kRatios64ths) {
+        for (int n = 0; n < 300; ++n) {
+            Corners c;
+            for (PointF& p : c)
+                p = {randomCoordinate(rng), randomCoordinate(rng)};
+            ASSERT_TRUE(matchesOracle(c, ratio)) << "shape " << n;
+        }
     }
 }
 
