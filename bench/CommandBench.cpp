@@ -2,7 +2,8 @@
 // SPDX-FileCopyrightText: 2026 The Tetrafor developers
 // One whole command as the window runs it (clear, step, fill into the
 // canvas's picture), beside the floor: the same picture cleared and one
-// polygon filled by QPainter and nothing else.
+// polygon filled by QPainter and nothing else. Both work at the device pixel
+// ratio of the screen, so QT_SCALE_FACTOR=2 measures them on a high-DPI one.
 #include "Canvas.h"
 #include "CanvasGraphics.h"
 #include "Shape.h"
@@ -14,6 +15,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdio>
 #include <fstream>
 #include <limits>
@@ -79,9 +81,18 @@ private:
     QBrush red_{QColor(255, 0, 0)};
 };
 
+// The canvas's picture at the screen's ratio, as QPainter would draw into it.
+QImage devicePicture()
+{
+    const qreal ratio = qApp->devicePixelRatio();
+    QImage picture(kCanvas * ratio, QImage::Format_ARGB32_Premultiplied);
+    picture.setDevicePixelRatio(ratio);
+    return picture;
+}
+
 void BM_QPainterFloor(benchmark::State& state, const Shape::Corners& corners)
 {
-    QImage picture(kCanvas, QImage::Format_ARGB32_Premultiplied);
+    QImage picture = devicePicture();
     const QPainterFill fill(corners);
     for (auto _ : state) {
         picture.fill(Qt::white);
@@ -91,23 +102,28 @@ void BM_QPainterFloor(benchmark::State& state, const Shape::Corners& corners)
 BENCHMARK_CAPTURE(BM_QPainterFloor, square, kSquare);
 BENCHMARK_CAPTURE(BM_QPainterFloor, huge1e30, kHuge);
 
-// Only the fill, beside QPainter's drawPolygon into the same picture.
+// Only the fill, beside QPainter's drawPolygon into the same picture. The
+// canvas skips a shape it already shows, so each fill follows a clear; only
+// the fill is timed, by the steady clock (about 20 ns per reading here).
 void BM_FillOnly(benchmark::State& state, const Shape::Corners& corners)
 {
     Canvas canvas;
     canvas.resize(kCanvas);
-    canvas.clear(Qt::white);
     CanvasGraphics grafika(canvas);
     const QBrush stetec(QColor(255, 0, 0));
-    for (auto _ : state)
+    for (auto _ : state) {
+        grafika.clear(Qt::white);
+        const auto start = std::chrono::steady_clock::now();
         grafika.fillPolygon(stetec, corners);
+        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    }
 }
-BENCHMARK_CAPTURE(BM_FillOnly, square, kSquare);
-BENCHMARK_CAPTURE(BM_FillOnly, huge1e30, kHuge);
+BENCHMARK_CAPTURE(BM_FillOnly, square, kSquare)->UseManualTime();
+BENCHMARK_CAPTURE(BM_FillOnly, huge1e30, kHuge)->UseManualTime();
 
 void BM_QPainterFillOnly(benchmark::State& state, const Shape::Corners& corners)
 {
-    QImage picture(kCanvas, QImage::Format_ARGB32_Premultiplied);
+    QImage picture = devicePicture();
     picture.fill(Qt::white);
     const QPainterFill fill(corners);
     for (auto _ : state)

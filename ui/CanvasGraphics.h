@@ -2,13 +2,10 @@
 // SPDX-FileCopyrightText: 2026 The Tetrafor developers
 #pragma once
 
-#include "Coverage.h"
 #include "Shape.h"
 
 #include <QBrush>
 #include <QColor>
-
-#include <vector>
 
 namespace Tetrafor {
 
@@ -27,7 +24,6 @@ public:
 
 private:
     Canvas& canvas_;
-    std::vector<Span> spans_; // kept to reuse its memory from command to command
 };
 
 } // namespace Tetrafor

@@ -12,7 +12,8 @@
 //                                           └─ filledSpans: the exact pixels core/Coverage
 //
 // grafika (CanvasGraphics) draws into pictureBox1 (Canvas), which keeps the
-// picture and shows it whenever the window system asks for a repaint.
+// picture (background and filled shape) and renders it at the screen's device
+// resolution, again whenever that resolution changes.
 // Form1 owns everything: the twenty controls (built from one table), grafika,
 // the brush stetec and the shape body. Commands run one at a time on the GUI
 // thread; the boxes are only read, by "kresli", and never written. An invalid

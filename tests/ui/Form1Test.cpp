@@ -13,10 +13,12 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTest>
+#include <QWindow>
 #include <QTimer>
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <functional>
 #include <limits>
 #include <memory>
@@ -29,6 +31,29 @@ namespace {
 constexpr QRect kCanvasRect(24, 16, 552, 528);
 const QRgb kWhite = qRgb(255, 255, 255);
 const QRgb kRed = qRgb(255, 0, 0);
+
+// The canvas in device pixels, all of one colour.
+QImage plain(QRgb color, double ratio)
+{
+    QImage picture(kCanvasRect.size() * ratio, QImage::Format_RGB32);
+    picture.fill(color);
+    return picture;
+}
+
+// White, with the device pixels of the polygon in red, as the core decides
+// them at that ratio.
+QImage whiteWith(const Shape::Corners& corners, double ratio)
+{
+    QImage picture = plain(kWhite, ratio);
+    std::vector<Span> spans;
+    filledSpans(corners, picture.width(), picture.height(), spans, ratio);
+    for (const Span& s : spans) {
+        for (int x = s.x0; x < s.x1; ++x)
+            picture.setPixel(x, s.y, kRed);
+    }
+    return picture;
+}
+
 
 // The window as a user meets it: shown, exposed, controls found by name.
 class Window : public ::testing::Test {
@@ -66,43 +91,34 @@ protected:
         return form->grab(kCanvasRect).toImage().convertToFormat(QImage::Format_RGB32);
     }
 
+    // What the canvas must show, at the ratio of the screen the window is on.
+    QImage plain(QRgb color) const { return Tetrafor::plain(color, form->devicePixelRatio()); }
+    QImage whiteWith(const Shape::Corners& corners) const
+    {
+        return Tetrafor::whiteWith(corners, form->devicePixelRatio());
+    }
+    QImage whiteWithRect(QRect red) const
+    {
+        const auto l = static_cast<float>(red.left()), t = static_cast<float>(red.top());
+        const auto r = l + red.width(), b = t + red.height();
+        return whiteWith({{{l, t}, {r, t}, {r, b}, {l, b}}});
+    }
+
     std::unique_ptr<Form1> form;
 };
 
-// White, with the pixels of the polygon in red.
-QImage whiteWith(const Shape::Corners& corners)
-{
-    QImage picture(kCanvasRect.size(), QImage::Format_RGB32);
-    picture.fill(kWhite);
-    std::vector<Span> spans;
-    filledSpans(corners, picture.width(), picture.height(), spans);
-    for (const Span& s : spans) {
-        for (int x = s.x0; x < s.x1; ++x)
-            picture.setPixel(x, s.y, kRed);
-    }
-    return picture;
-}
-
-QImage whiteWithRect(QRect red)
-{
-    const auto l = static_cast<float>(red.left()), t = static_cast<float>(red.top());
-    const auto r = l + red.width(), b = t + red.height();
-    return whiteWith({{{l, t}, {r, t}, {r, b}, {l, b}}});
-}
-
-// At a whole-number device pixel ratio k every device pixel must have exactly
-// the colour of the canvas pixel it enlarges: no blur, no smoothing.
+// Every device pixel exactly as expected: no blur, no smoothing, no
+// enlarged canvas pixels.
 ::testing::AssertionResult samePixels(const QImage& actual, const QImage& expected)
 {
-    const int k = actual.width() / expected.width();
-    if (k < 1 || actual.size() != expected.size() * k)
-        return ::testing::AssertionFailure() << "size " << actual.width() << "x" << actual.height()
-                                             << " is no whole multiple of the canvas";
+    if (actual.size() != expected.size())
+        return ::testing::AssertionFailure() << "size " << actual.width() << "x" << actual.height() << " instead of "
+                                             << expected.width() << "x" << expected.height();
     int differing = 0;
     QPoint first;
     for (int y = 0; y < actual.height(); ++y) {
         for (int x = 0; x < actual.width(); ++x) {
-            if (actual.pixel(x, y) != expected.pixel(x / k, y / k) && differing++ == 0)
+            if (actual.pixel(x, y) != expected.pixel(x, y) && differing++ == 0)
                 first = QPoint(x, y);
         }
     }
@@ -110,7 +126,7 @@ QImage whiteWithRect(QRect red)
         return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << differing << " device pixels differ, the first at (" << first.x()
                                          << ", " << first.y() << "): " << std::hex << actual.pixel(first)
-                                         << " instead of " << expected.pixel(first / k);
+                                         << " instead of " << expected.pixel(first);
 }
 
 // --- Layout -----------------------------------------------------------------
@@ -216,9 +232,7 @@ TEST_F(Window, CanvasStartsWithTheWindowBackgroundNotWhite)
     const QImage picture = canvas();
     const QRgb background = form->palette().color(QPalette::Window).rgb();
     ASSERT_NE(background, kWhite) << "the test needs a background that is not white";
-    QImage expected(kCanvasRect.size(), QImage::Format_RGB32);
-    expected.fill(background);
-    EXPECT_TRUE(samePixels(picture, expected));
+    EXPECT_TRUE(samePixels(picture, plain(background)));
 }
 
 TEST_F(Window, KresliFillsTheStartingSquareInRedOnWhite)
@@ -302,6 +316,36 @@ TEST_F(Window, PictureSurvivesHidingAndShowing)
     EXPECT_TRUE(samePixels(canvas(), whiteWithRect({103, 100, 100, 100})));
 }
 
+// What a screenshot after "kresli" and two turns shows: the exact rule at
+// device resolution, so on a high-DPI screen the edge of the turned square
+// moves by single device pixels from row to row, never in canvas-pixel blocks.
+TEST_F(Window, TurnedSquareIsExactAtDeviceResolution)
+{
+    click("Kresli_B");
+    click("button5");
+    click("button5");
+    Shape shape;
+    const Shape::Corners square{{{100, 100}, {200, 100}, {200, 200}, {100, 200}}};
+    for (std::size_t i = 0; i < square.size(); ++i)
+        shape.setCorner(i, square[i]);
+    shape.apply(Step::TurnPlus);
+    shape.apply(Step::TurnPlus);
+    const QImage picture = canvas();
+    EXPECT_TRUE(samePixels(picture, whiteWith(shape.corners())));
+
+    int oddSteps = 0;
+    int previousLeft = -1;
+    for (int y = 0; y < picture.height(); ++y) {
+        int left = 0;
+        while (left < picture.width() && picture.pixel(left, y) != kRed)
+            ++left;
+        if (left < picture.width() && previousLeft >= 0 && std::abs(left - previousLeft) % 2 == 1)
+            ++oddSteps;
+        previousLeft = left < picture.width() ? left : -1;
+    }
+    EXPECT_GT(oddSteps, 0);
+}
+
 TEST_F(Window, RealScreenShowsTheSameRedPixels)
 {
     if (form->devicePixelRatio() != 1)
@@ -336,8 +380,7 @@ TEST_F(Window, HugeAndNonFiniteCornersNeverCrashOrLie)
     type("D_X", "-2147483648");
     type("D_Y", "2147483647");
     click("Kresli_B");
-    QImage allRed(kCanvasRect.size(), QImage::Format_RGB32);
-    allRed.fill(kRed);
+    const QImage allRed = plain(kRed);
     EXPECT_TRUE(samePixels(canvas(), allRed));
 
     // Enlarging about the top-left corner until the far corners overflow,
@@ -351,6 +394,31 @@ TEST_F(Window, HugeAndNonFiniteCornersNeverCrashOrLie)
     click("button5");
     click("button9");
     EXPECT_TRUE(samePixels(canvas(), whiteWith({}))) << "NaN corners fill nothing";
+}
+
+// Moving the window to a screen of another device pixel ratio renders the
+// same picture again at the new resolution, without any command. Needs the
+// offscreen platform with two screens (tests/ui/two-screens.json).
+TEST_F(Window, MovingToAScreenOfAnotherRatioRendersTheSameShapeAgain)
+{
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    if (screens.size() < 2 || screens[0]->devicePixelRatio() == screens[1]->devicePixelRatio())
+        GTEST_SKIP() << "needs two screens of different device pixel ratios";
+    click("Kresli_B");
+    click("button5");
+    const Shape::Corners turned{{{100, 100}, {0x1.86389cp+7f, 0x1.05c5eap+7f}, {0x1.4872b2p+7f, 0x1.c3fe88p+7f},
+                                 {0x1.14742cp+6f, 0x1.86389cp+7f}}};
+    for (QScreen* screen : {screens[1], screens[0], screens[1]}) {
+        form->windowHandle()->setScreen(screen);
+        form->move(screen->geometry().topLeft() + QPoint(20, 20));
+        const double ratio = screen->devicePixelRatio();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return form->devicePixelRatio() == ratio; }));
+        EXPECT_TRUE(samePixels(canvas(), Tetrafor::whiteWith(turned, ratio))) << "at ratio " << ratio;
+    }
+    // The picture is still the shape's: refilling changes nothing, and the
+    // next command goes on from the same shape.
+    click("button9");
+    EXPECT_TRUE(samePixels(canvas(), Tetrafor::whiteWith(turned, screens[1]->devicePixelRatio())));
 }
 
 // --- A desktop program: screen readers, tooltips, high DPI, fonts -------------
