@@ -6,7 +6,14 @@ set(CPACK_PACKAGE_NAME tetrafor)
 set(CPACK_PACKAGE_VENDOR "Tetrafor")
 set(CPACK_PACKAGE_CONTACT "Tetrafor developers <tetrafor@example.org>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "practise plane transformations on a quadrilateral")
-set(CPACK_PACKAGE_DESCRIPTION "Type the corners of a quadrilateral, draw it, then move, turn, enlarge and shrink it step by step, with bit-exact arithmetic and a pixel-exact picture.")
+# Debian's extended description, after the summary: lines of at most 80
+# characters.
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Type the corners of a quadrilateral, draw it, then move, turn, enlarge and
+shrink it step by step. The arithmetic is bit-exact, so a learner sees the
+same drift after long sequences of steps on every run, and the picture shows
+exactly the pixels inside the shape, at the screen's own resolution.")
+# The window icon is an SVG, which Qt draws through this library's plugin.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6svg6")
 set(CPACK_PACKAGE_INSTALL_DIRECTORY tetrafor)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

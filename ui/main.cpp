@@ -3,6 +3,7 @@
 #include "Form1.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QStringList>
 
 #include <cstdio>
@@ -66,10 +67,16 @@ int main(int argc, char* argv[])
     static char name[] = "tetrafor";
     static char* qtArgv[] = {argc > 0 && argv[0] ? argv[0] : name, nullptr};
     static int qtArgc = 1;
+    // The window's class on X11 (WM_CLASS) comes from this name, whatever
+    // the program file is called; the menu entry's StartupWMClass matches it.
+    QApplication::setApplicationName(QStringLiteral("tetrafor"));
     QApplication application(qtArgc, qtArgv);
     startUpDone();
-    // Lets the desktop match the window to its menu entry and icon.
-    QGuiApplication::setDesktopFileName(QStringLiteral("org.tetrafor.Tetrafor"));
+    // Lets the desktop match the window to its menu entry and icon, on
+    // Wayland by the desktop file's name.
+    const QString appId = QStringLiteral("org.tetrafor.Tetrafor");
+    QGuiApplication::setDesktopFileName(appId);
+    QApplication::setWindowIcon(QIcon::fromTheme(appId, QIcon(QStringLiteral(":/icons/") + appId + QStringLiteral(".svg"))));
 
     Tetrafor::Form1 window;
     window.show();

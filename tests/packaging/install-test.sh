@@ -21,13 +21,16 @@ expect bin/tetrafor
 expect share/applications/org.tetrafor.Tetrafor.desktop
 expect share/icons/hicolor/scalable/apps/org.tetrafor.Tetrafor.svg
 expect share/metainfo/org.tetrafor.Tetrafor.metainfo.xml
+expect share/man/man1/tetrafor.1.gz
+expect share/doc/tetrafor/copyright
+expect share/doc/tetrafor/changelog.gz
 [ -x "$prefix/bin/tetrafor" ] || { echo "FAIL: bin/tetrafor is not executable"; failures=$((failures + 1)); }
 
 desktop-file-validate "$prefix/share/applications/org.tetrafor.Tetrafor.desktop" || failures=$((failures + 1))
 appstreamcli validate --no-net "$prefix/share/metainfo/org.tetrafor.Tetrafor.metainfo.xml" || failures=$((failures + 1))
 
 # Only what the program needs is installed: no headers, libraries or tests.
-unexpected=$(cd "$prefix" && find . -type f | grep -v -E '^\./(bin/tetrafor|share/(applications|icons|metainfo)/)' || true)
+unexpected=$(cd "$prefix" && find . -type f | grep -v -E '^\./(bin/tetrafor|share/(applications|icons|metainfo|doc/tetrafor|man/man1)/)' || true)
 if [ -n "$unexpected" ]; then
   echo "FAIL: unexpected files installed: $unexpected"
   failures=$((failures + 1))

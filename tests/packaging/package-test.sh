@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: MIT
 # SPDX-FileCopyrightText: 2026 The Tetrafor developers
 # The Debian package holds exactly the installed files under /usr and depends
-# on the Qt and C++ runtime libraries that dpkg-shlibdeps finds.
+# on the Qt and C++ runtime libraries that dpkg-shlibdeps finds; lintian
+# passes it.
 # Usage: package-test.sh BUILD_DIR OUTPUT_DIR
 set -euo pipefail
 build=$1
@@ -18,6 +19,9 @@ files=$(dpkg-deb -c "$deb" | awk '{ print $6 }' | grep -v '/$' | sort)
 want=$(printf '%s\n' \
   ./usr/bin/tetrafor \
   ./usr/share/applications/org.tetrafor.Tetrafor.desktop \
+  ./usr/share/doc/tetrafor/changelog.gz \
+  ./usr/share/doc/tetrafor/copyright \
+  ./usr/share/man/man1/tetrafor.1.gz \
   ./usr/share/icons/hicolor/scalable/apps/org.tetrafor.Tetrafor.svg \
   ./usr/share/metainfo/org.tetrafor.Tetrafor.metainfo.xml | sort)
 if [ "$files" != "$want" ]; then
@@ -28,7 +32,7 @@ fi
 
 depends=$(dpkg-deb -f "$deb" Depends)
 names=$(sed -e 's/ ([^)]*)//g' -e 's/, /\n/g' <<<"$depends")
-for library in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6; do
+for library in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6svg6; do
   if ! grep -q -x -F "$library" <<<"$names"; then
     echo "FAIL: Depends lacks $library: $depends"
     failures=$((failures + 1))
@@ -37,6 +41,24 @@ done
 for field in Package Version Architecture Maintainer Section Description; do
   [ -n "$(dpkg-deb -f "$deb" "$field")" ] || { echo "FAIL: no $field"; failures=$((failures + 1)); }
 done
+
+# What Debian's own checker says: no error, no warning, and none of its
+# hardening notes (which it reports only at the informational level).
+report=$(lintian --info --display-info --pedantic "$deb" 2>&1 | grep -v 'running with root privileges' || true)
+if grep -q -E '^[EW]: ' <<<"$report"; then
+  echo "FAIL: lintian reports errors or warnings:"
+  grep -E '^[EW]: ' <<<"$report"
+  failures=$((failures + 1))
+fi
+if grep -q -E 'hardening-|binary-has-unneeded-section' <<<"$report"; then
+  echo "FAIL: lintian reports missing hardening:"
+  grep -E 'hardening-|binary-has-unneeded-section' <<<"$report"
+  failures=$((failures + 1))
+fi
+if [ -n "$report" ]; then
+  echo "lintian notes:"
+  echo "$report"
+fi
 
 [ "$failures" -eq 0 ] && echo "package test passed: $(basename "$deb"), Depends: $depends"
 exit "$failures"
