@@ -14,6 +14,11 @@
 //     N times through XTest, each time timing from the click to the moment
 //     the probe pixel changes, and prints the median and the quartiles:
 //       clicks=N median_ms=... p25_ms=... p75_ms=... max_ms=...
+//
+//   startup_probe shot --title T --probe X,Y --buttons X,Y:X,Y --out FILE.ppm
+//                 -- COMMAND [ARGS...]
+//     After start-up, clicks each of the --buttons once, in order, and
+//     writes the window's client area as a binary PPM image to FILE.ppm.
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
@@ -95,6 +100,35 @@ public:
         XSync(display_, False);
     }
 
+    // The window's client area as 8-bit RGB rows, for a binary PPM.
+    bool writePpm(Window window, const std::string& path)
+    {
+        XWindowAttributes attributes{};
+        if (!XGetWindowAttributes(display_, window, &attributes))
+            return false;
+        XImage* image = XGetImage(display_, window, 0, 0, static_cast<unsigned>(attributes.width),
+                                  static_cast<unsigned>(attributes.height), AllPlanes, ZPixmap);
+        if (!image)
+            return false;
+        std::FILE* file = std::fopen(path.c_str(), "wb");
+        bool written = file != nullptr;
+        if (file) {
+            std::fprintf(file, "P6\n%d %d\n255\n", image->width, image->height);
+            for (int y = 0; y < image->height; ++y) {
+                for (int x = 0; x < image->width; ++x) {
+                    const unsigned long value = XGetPixel(image, x, y);
+                    const unsigned char rgb[3] = {static_cast<unsigned char>((value & image->red_mask) >> 16),
+                                                  static_cast<unsigned char>((value & image->green_mask) >> 8),
+                                                  static_cast<unsigned char>(value & image->blue_mask)};
+                    written = written && std::fwrite(rgb, 1, 3, file) == 3;
+                }
+            }
+            written = std::fclose(file) == 0 && written;
+        }
+        XDestroyImage(image);
+        return written;
+    }
+
     void close(Window window)
     {
         XEvent event{};
@@ -143,13 +177,14 @@ struct Options {
     Point prime;
     std::vector<Point> buttons;
     int count = 100;
+    std::string out;
     char** command = nullptr;
 };
 
 Options parse(int argc, char** argv)
 {
     if (argc < 2)
-        fail("usage: startup_probe startup|clicks --title T --probe X,Y [...] -- COMMAND");
+        fail("usage: startup_probe startup|clicks|shot --title T --probe X,Y [...] -- COMMAND");
     Options o;
     o.mode = argv[1];
     for (int i = 2; i < argc; ++i) {
@@ -165,6 +200,8 @@ Options parse(int argc, char** argv)
         }
         if (arg == "--title")
             o.title = value();
+        else if (arg == "--out")
+            o.out = value();
         else if (arg == "--probe")
             o.probe = parsePoint(value());
         else if (arg == "--prime")
@@ -254,6 +291,17 @@ int main(int argc, char** argv)
         std::printf("clicks=%d median_ms=%.3f p25_ms=%.3f p75_ms=%.3f max_ms=%.3f\n", options.count,
                     percentile(times, 0.5), percentile(times, 0.25), percentile(times, 0.75),
                     *std::max_element(times.begin(), times.end()));
+    }
+
+    if (options.mode == "shot") {
+        if (options.out.empty())
+            fail("shot needs --out FILE.ppm");
+        for (const Point& button : options.buttons) {
+            x.click(window, button);
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        }
+        if (!x.writePpm(window, options.out))
+            fail("could not write " + options.out);
     }
 
     x.close(window);
