@@ -12,7 +12,8 @@ set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Type the corners of a quadrilateral, draw 
 shrink it step by step. The arithmetic is bit-exact, so a learner sees the
 same drift after long sequences of steps on every run, and the picture shows
 exactly the pixels inside the shape, at the screen's own resolution.")
-# The window icon is an SVG, which Qt draws through this library's plugin.
+# The icon installed in the desktop's theme is an SVG, which Qt draws
+# through this library's plugin.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6svg6")
 set(CPACK_PACKAGE_INSTALL_DIRECTORY tetrafor)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 The Tetrafor developers
+#include "DeferredWindowIcon.h"
 #include "Form1.h"
 
 #include <QApplication>
-#include <QIcon>
 #include <QStringList>
 
 #include <cstdio>
@@ -76,9 +76,9 @@ int main(int argc, char* argv[])
     // Wayland by the desktop file's name.
     const QString appId = QStringLiteral("org.tetrafor.Tetrafor");
     QGuiApplication::setDesktopFileName(appId);
-    QApplication::setWindowIcon(QIcon::fromTheme(appId, QIcon(QStringLiteral(":/icons/") + appId + QStringLiteral(".svg"))));
 
     Tetrafor::Form1 window;
+    const Tetrafor::DeferredWindowIcon icon(window, appId, QStringLiteral(":/icons/") + appId + QStringLiteral(".png"));
     window.show();
     application.exec();
     return EXIT_SUCCESS;
