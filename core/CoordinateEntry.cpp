@@ -19,6 +19,42 @@ bool consumePrefix(std::string_view& text, std::string_view prefix) noexcept
     return true;
 }
 
+// The invisible direction marks that some locales put before their signs
+// (U+200E LRM, U+200F RLM, U+061C ALM), as UTF-8; 0 when none starts text.
+std::size_t directionMarkLength(std::string_view text) noexcept
+{
+    for (std::string_view mark : {"\u200E", "\u200F", "\u061C"}) {
+        if (text.starts_with(mark))
+            return mark.size();
+    }
+    return 0;
+}
+
+// A locale's sign, exactly as the locale gives it or without its direction
+// marks: in fa_IR the minus is LRM + U+2212, but a user types only U+2212.
+bool consumeSign(std::string_view& text, std::string_view sign) noexcept
+{
+    if (consumePrefix(text, sign))
+        return true;
+    std::size_t matched = 0;
+    bool visible = false;
+    for (std::size_t i = 0; i < sign.size();) {
+        if (const std::size_t mark = directionMarkLength(sign.substr(i))) {
+            i += mark;
+            continue;
+        }
+        if (matched >= text.size() || text[matched] != sign[i])
+            return false;
+        ++matched;
+        ++i;
+        visible = true;
+    }
+    if (!visible) // a sign of marks alone would match every text
+        return false;
+    text.remove_prefix(matched);
+    return true;
+}
+
 } // namespace
 
 CoordinateParse parseCoordinate(std::string_view text, const NumberSigns& signs) noexcept
@@ -29,9 +65,9 @@ CoordinateParse parseCoordinate(std::string_view text, const NumberSigns& signs)
         text.remove_suffix(1);
 
     bool negative = false;
-    if (consumePrefix(text, signs.negative) || consumePrefix(text, "-"))
+    if (consumeSign(text, signs.negative) || consumePrefix(text, "-"))
         negative = true;
-    else if (!consumePrefix(text, signs.positive))
+    else if (!consumeSign(text, signs.positive))
         consumePrefix(text, "+");
 
     if (text.empty())

@@ -21,8 +21,10 @@ struct CoordinateParse {
     std::int32_t value = 0;
 };
 
-// The sign characters of the user's locale. ASCII '-' and '+' are always
-// accepted as well, so a minus typed on any keyboard works.
+// The sign characters of the user's locale (UTF-8). ASCII '-' and '+' are
+// always accepted as well, so a minus typed on any keyboard works, and so is
+// each sign without the invisible direction marks (LRM, RLM, ALM) that some
+// locales put in it.
 struct NumberSigns {
     std::string negative = "-";
     std::string positive = "+";

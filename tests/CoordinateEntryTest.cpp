@@ -94,6 +94,54 @@ TEST(ParseCoordinateSigns, AcceptsTheLocaleSignsBesideAscii)
     EXPECT_EQ(parseCoordinate("\u2212\u22125", swedish).status, ParseStatus::FormatError);
 }
 
+// Locales whose signs begin with an invisible direction mark, as Qt gives
+// them: the sign is accepted with its mark and without it, never the mark
+// alone, and ASCII always.
+struct MarkedSignCase {
+    const char* locale;
+    NumberSigns signs;
+    const char* typed;
+    ParseStatus status;
+    std::int32_t value;
+};
+
+void PrintTo(const MarkedSignCase& c, std::ostream* os) { *os << c.locale << " " << ::testing::PrintToString(std::string(c.typed)); }
+
+class MarkedSigns : public ::testing::TestWithParam<MarkedSignCase> {};
+
+TEST_P(MarkedSigns, AreAcceptedWithAndWithoutTheirMarks)
+{
+    const MarkedSignCase& c = GetParam();
+    const CoordinateParse parsed = parseCoordinate(c.typed, c.signs);
+    EXPECT_EQ(parsed.status, c.status);
+    if (c.status == ParseStatus::Ok) {
+        EXPECT_EQ(parsed.value, c.value);
+    }
+}
+
+const NumberSigns kPersian{"\u200E\u2212", "\u200E+"};
+const NumberSigns kEgyptian{"\u061C-", "\u061C+"};
+const NumberSigns kHebrew{"\u200E-", "\u200E+"};
+
+INSTANTIATE_TEST_SUITE_P(Locales, MarkedSigns, ::testing::Values(
+    MarkedSignCase{"fa_IR", kPersian, "\u200E\u22127", ParseStatus::Ok, -7},
+    MarkedSignCase{"fa_IR", kPersian, "\u22127", ParseStatus::Ok, -7},
+    MarkedSignCase{"fa_IR", kPersian, "-7", ParseStatus::Ok, -7},
+    MarkedSignCase{"fa_IR", kPersian, "\u200E+7", ParseStatus::Ok, 7},
+    MarkedSignCase{"fa_IR", kPersian, "\u200E7", ParseStatus::FormatError, 0},
+    MarkedSignCase{"fa_IR", kPersian, "\u200F\u22127", ParseStatus::FormatError, 0},
+    MarkedSignCase{"ar_EG", kEgyptian, "\u061C-12", ParseStatus::Ok, -12},
+    MarkedSignCase{"ar_EG", kEgyptian, "-12", ParseStatus::Ok, -12},
+    MarkedSignCase{"ar_EG", kEgyptian, "\u061C+12", ParseStatus::Ok, 12},
+    MarkedSignCase{"ar_EG", kEgyptian, "\u061C12", ParseStatus::FormatError, 0},
+    MarkedSignCase{"he_IL", kHebrew, "\u200E-2147483648", ParseStatus::Ok, -2147483647 - 1},
+    MarkedSignCase{"he_IL", kHebrew, "-2147483648", ParseStatus::Ok, -2147483647 - 1},
+    MarkedSignCase{"he_IL", kHebrew, "\u200E-2147483649", ParseStatus::RangeError, 0},
+    MarkedSignCase{"he_IL", kHebrew, "\u200E\u200E-5", ParseStatus::FormatError, 0},
+    MarkedSignCase{"marks only", NumberSigns{"\u200E", "\u061C"}, "5", ParseStatus::Ok, 5},
+    MarkedSignCase{"marks only", NumberSigns{"\u200E", "\u061C"}, "\u200E5", ParseStatus::Ok, -5}),
+    [](const auto& info) { return std::string(info.param.locale).substr(0, 2) + "_" + std::to_string(info.index); });
+
 // The shape that each test starts from, so that "kept its old value" is
 // visible in every corner.
 const Shape::Corners kOld{{{1, 2}, {3, 4}, {5, 6}, {7, 8}}};
