@@ -3,14 +3,17 @@
 #include "Form1.h"
 
 #include "Canvas.h"
+#include "CoordinateBox.h"
 #include "CoordinateEntry.h"
+#include "ErrorReport.h"
+#include "RefusedTextQuote.h"
 
 #include <QApplication>
-#include <QLineEdit>
 #include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
 
+#include <algorithm>
 #include <array>
 #include <exception>
 #include <string>
@@ -21,7 +24,7 @@ namespace Tetrafor {
 
 // One row per control, in creation and tab order.
 struct ControlRow {
-    using Field = std::variant<Canvas* Form1::*, QLineEdit* Form1::*, QPushButton* Form1::*>;
+    using Field = std::variant<Canvas* Form1::*, CoordinateBox* Form1::*, QPushButton* Form1::*>;
     Field field;
     const char* name;
     QRect geometry;
@@ -36,6 +39,13 @@ struct ControlRow {
 namespace {
 
 constexpr QSize kClientSize(832, 614);
+
+// "the x of corner C": the box as the report names it.
+QString boxPhrase(std::size_t index)
+{
+    const QString corner(QChar(u'A' + static_cast<char16_t>(index / 2)));
+    return index % 2 == 0 ? Form1::tr("the x of corner %1").arg(corner) : Form1::tr("the y of corner %1").arg(corner);
+}
 
 // The two font-bearing buttons ask for this family; where it is missing,
 // Qt's font substitution picks the nearest one installed.
@@ -56,7 +66,7 @@ void describe(QWidget* control, const ControlRow& row)
     const QString name = QString::fromLatin1(row.name);
     QString accessibleName;
     QString meaning = QString::fromUtf8(row.meaning ? row.meaning : "");
-    if (qobject_cast<QLineEdit*>(control)) {
+    if (qobject_cast<CoordinateBox*>(control)) {
         const QString corner = name.left(1);
         const QString axis = name.right(1).toLower();
         accessibleName = corner + QStringLiteral(", ") + axis;
@@ -124,7 +134,7 @@ void Form1::InitializeComponent()
         control->setGeometry(row.geometry);
         if (row.largeFont)
             control->setFont(largeButtonFont());
-        if (auto* box = qobject_cast<QLineEdit*>(control))
+        if (auto* box = qobject_cast<CoordinateBox*>(control))
             box->setText(QString::fromLatin1(row.text));
         if (auto* button = qobject_cast<QPushButton*>(control)) {
             button->setText(QString::fromLatin1(row.text));
@@ -139,6 +149,8 @@ void Form1::InitializeComponent()
             previous = control;
         }
     }
+    for (std::size_t i = 0; i < kCoordinateBoxes.size(); ++i)
+        connect(box(i), &CoordinateBox::pasteRefused, this, [this, i](qsizetype wouldHold) { reportRefusedPaste(i, wouldHold); });
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Form1"));
     resize(kClientSize);
@@ -149,10 +161,8 @@ void Form1::button1_Click()
     runCommand([this] {
         grafika->clear(Qt::white);
         std::array<std::string, 8> texts;
-        for (std::size_t i = 0; i < texts.size(); ++i) {
-            const auto* box = findChild<QLineEdit*>(QString::fromLatin1(kCoordinateBoxes[i]));
-            texts[i] = box->text().toStdString();
-        }
+        for (std::size_t i = 0; i < texts.size(); ++i)
+            texts[i] = box(i)->text().toStdString();
         const QLocale locale;
         setShapeFromTexts(body, texts, {locale.negativeSign().toStdString(), locale.positiveSign().toStdString()});
         grafika->fillPolygon(stetec, body.corners());
@@ -197,14 +207,45 @@ void Form1::runCommand(const std::function<void()>& command)
     }
 }
 
+// The boxes in reading order, the order of kCoordinateBoxes.
+CoordinateBox* Form1::box(std::size_t index) const
+{
+    static constexpr std::array<CoordinateBox* Form1::*, 8> fields{
+        &Form1::A_X, &Form1::A_Y, &Form1::B_X, &Form1::B_Y, &Form1::C_X, &Form1::C_Y, &Form1::D_X, &Form1::D_Y};
+    static_assert(fields.size() == kCoordinateBoxes.size());
+    return this->*fields.at(index);
+}
+
+// The sentence is made here, from the refusal's parts; the refused text is
+// quoted so that no text, however long or strange, can take the report over.
 void Form1::reportInvalidCoordinate(const CoordinateError& error)
 {
-    if (!askContinue(tr("The coordinate was not accepted."), QString::fromStdString(error.what())))
+    const auto named = std::find(kCoordinateBoxes.begin(), kCoordinateBoxes.end(), error.box());
+    const auto index = static_cast<std::size_t>(named - kCoordinateBoxes.begin());
+    if (named == kCoordinateBoxes.end()) {
+        reportFailure(QString::fromStdString(error.what()));
         return;
-    if (auto* box = findChild<QLineEdit*>(QString::fromStdString(error.box()))) {
-        box->setFocus(Qt::OtherFocusReason);
-        box->selectAll();
     }
+    const QString quoted = RefusedTextQuote::quote(QString::fromStdString(error.text()), QLocale());
+    const QString details = error.why() == ParseStatus::RangeError
+        ? tr("The box for %1 holds %2, which is outside \u22122147483648 \u2026 2147483647.").arg(boxPhrase(index), quoted)
+        : tr("The box for %1 holds %2, which is not a whole number.").arg(boxPhrase(index), quoted);
+    if (!askContinue(tr("The coordinate was not accepted."), details))
+        return;
+    box(index)->setFocus(Qt::OtherFocusReason);
+    box(index)->selectAll();
+}
+
+void Form1::reportRefusedPaste(std::size_t index, qsizetype wouldHold)
+{
+    ErrorReport report(QMessageBox::Information, windowTitle(), tr("The text was not pasted."),
+                       tr("The box for %1 takes at most %2 characters; with the pasted text it would hold %3.")
+                           .arg(boxPhrase(index), QLocale().toString(CoordinateBox::kMaxLength),
+                                QLocale().toString(wouldHold)),
+                       this);
+    report.setObjectName(QStringLiteral("pasteReport"));
+    report.addButton(QMessageBox::Ok);
+    report.exec();
 }
 
 void Form1::reportFailure(const QString& what)
@@ -216,9 +257,8 @@ void Form1::reportFailure(const QString& what)
 // error it did not expect. Returns true when the user goes on.
 bool Form1::askContinue(const QString& text, const QString& details)
 {
-    QMessageBox report(QMessageBox::Warning, windowTitle(), text, QMessageBox::NoButton, this);
+    ErrorReport report(QMessageBox::Warning, windowTitle(), text, details, this);
     report.setObjectName(QStringLiteral("errorReport"));
-    report.setInformativeText(details);
     QPushButton* goOn = report.addButton(tr("&Continue"), QMessageBox::AcceptRole);
     QPushButton* quit = report.addButton(tr("&Quit"), QMessageBox::DestructiveRole);
     goOn->setObjectName(QStringLiteral("continueButton"));

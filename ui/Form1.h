@@ -27,15 +27,16 @@
 #include <QBrush>
 #include <QWidget>
 
+#include <cstddef>
 #include <functional>
 #include <optional>
 
-class QLineEdit;
 class QPushButton;
 
 namespace Tetrafor {
 
 class Canvas;
+class CoordinateBox;
 
 class Form1 : public QWidget {
     Q_OBJECT
@@ -60,18 +61,20 @@ private:
     void redrawAfter(Step step);
     void runCommand(const std::function<void()>& command);
     void reportInvalidCoordinate(const CoordinateError& error);
+    void reportRefusedPaste(std::size_t box, qsizetype wouldHold);
     void reportFailure(const QString& what);
     bool askContinue(const QString& text, const QString& details);
+    CoordinateBox* box(std::size_t index) const;
 
     Canvas* pictureBox1 = nullptr;
-    QLineEdit* A_X = nullptr;
-    QLineEdit* A_Y = nullptr;
-    QLineEdit* B_X = nullptr;
-    QLineEdit* B_Y = nullptr;
-    QLineEdit* C_X = nullptr;
-    QLineEdit* C_Y = nullptr;
-    QLineEdit* D_X = nullptr;
-    QLineEdit* D_Y = nullptr;
+    CoordinateBox* A_X = nullptr;
+    CoordinateBox* A_Y = nullptr;
+    CoordinateBox* B_X = nullptr;
+    CoordinateBox* B_Y = nullptr;
+    CoordinateBox* C_X = nullptr;
+    CoordinateBox* C_Y = nullptr;
+    CoordinateBox* D_X = nullptr;
+    CoordinateBox* D_Y = nullptr;
     QPushButton* Kresli_B = nullptr;
     QPushButton* button1 = nullptr;
     QPushButton* button2 = nullptr;

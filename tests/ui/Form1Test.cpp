@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 The Tetrafor developers
 #include "Coverage.h"
+#include "CoordinateBox.h"
 #include "Form1.h"
 
 #include <QAccessible>
 #include <QApplication>
+#include <QClipboard>
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -140,14 +142,14 @@ struct ControlCase {
 
 const ControlCase kLayout[] = {
     {"pictureBox1", "Tetrafor::Canvas", {24, 16, 552, 528}, nullptr},
-    {"A_X", "QLineEdit", {608, 24, 88, 20}, "100"},
-    {"A_Y", "QLineEdit", {728, 24, 80, 20}, "100"},
-    {"B_X", "QLineEdit", {608, 64, 88, 20}, "200"},
-    {"B_Y", "QLineEdit", {728, 64, 80, 20}, "100"},
-    {"C_X", "QLineEdit", {608, 96, 88, 20}, "200"},
-    {"C_Y", "QLineEdit", {728, 96, 80, 20}, "200"},
-    {"D_X", "QLineEdit", {608, 128, 88, 20}, "100"},
-    {"D_Y", "QLineEdit", {728, 128, 80, 20}, "200"},
+    {"A_X", "Tetrafor::CoordinateBox", {608, 24, 88, 20}, "100"},
+    {"A_Y", "Tetrafor::CoordinateBox", {728, 24, 80, 20}, "100"},
+    {"B_X", "Tetrafor::CoordinateBox", {608, 64, 88, 20}, "200"},
+    {"B_Y", "Tetrafor::CoordinateBox", {728, 64, 80, 20}, "100"},
+    {"C_X", "Tetrafor::CoordinateBox", {608, 96, 88, 20}, "200"},
+    {"C_Y", "Tetrafor::CoordinateBox", {728, 96, 80, 20}, "200"},
+    {"D_X", "Tetrafor::CoordinateBox", {608, 128, 88, 20}, "100"},
+    {"D_Y", "Tetrafor::CoordinateBox", {728, 128, 80, 20}, "200"},
     {"Kresli_B", "QPushButton", {608, 168, 96, 40}, "kresli"},
     {"button1", "QPushButton", {632, 280, 56, 40}, "dolava"},
     {"button2", "QPushButton", {728, 280, 56, 40}, "doprava"},
@@ -578,7 +580,7 @@ TEST_F(InvalidCoordinate, ContinueLeavesWhiteCanvasPartialShapeAndTheBoxSelected
     ReportWatcher watcher([](QMessageBox* report) { QTest::keyClick(report, Qt::Key_Return); });
     click("Kresli_B");
     ASSERT_TRUE(watcher.answered());
-    EXPECT_TRUE(watcher.text().contains("C_X")) << watcher.text().toStdString();
+    EXPECT_TRUE(watcher.text().contains("the x of corner C")) << watcher.text().toStdString();
     EXPECT_TRUE(watcher.text().contains("\"12.5\"")) << watcher.text().toStdString();
     EXPECT_TRUE(watcher.text().contains("not a whole number")) << watcher.text().toStdString();
     EXPECT_EQ(watcher.buttons(), (QStringList{"&Continue", "&Quit"}));
@@ -640,6 +642,90 @@ INSTANTIATE_TEST_SUITE_P(InvalidCoordinate, ReportKeys, ::testing::Values(
     KeyAnswer{"AltC", "abc", Qt::Key_C, Qt::AltModifier, true},
     KeyAnswer{"AltQ", "", Qt::Key_Q, Qt::AltModifier, false}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// --- Whatever a careless user pastes ------------------------------------------
+
+void pasteInto(QLineEdit* box, const QString& text)
+{
+    box->setFocus();
+    QGuiApplication::clipboard()->setText(text);
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+}
+
+struct RefusedText {
+    const char* name;
+    QString text;
+    QString quoted; // what the report must show of it
+};
+
+void PrintTo(const RefusedText& r, std::ostream* os) { *os << r.name; }
+
+class ReportOnScreen : public InvalidCoordinate, public ::testing::WithParamInterface<RefusedText> {};
+
+// The box keeps the text as pasted; "kresli" reports it at once with a short,
+// visible quote, in a report that fits on the screen with both its buttons.
+TEST_P(ReportOnScreen, FitsWithBothButtonsAndQuotesVisibly)
+{
+    const RefusedText& refused = GetParam();
+    auto* box = control<QLineEdit>("C_X");
+    pasteInto(box, refused.text);
+    ASSERT_EQ(box->text(), refused.text) << "the box must hold the text as pasted";
+
+    QRect screenArea, reportArea;
+    QStringList outside;
+    ReportWatcher watcher([&](QMessageBox* report) {
+        screenArea = report->screen()->availableGeometry();
+        reportArea = report->frameGeometry();
+        for (QAbstractButton* button : report->buttons()) {
+            const QRect area(button->mapToGlobal(QPoint(0, 0)), button->size());
+            if (!button->isVisible() || !screenArea.contains(area))
+                outside << button->text();
+        }
+        QTest::keyClick(report, Qt::Key_Return);
+    });
+    click("Kresli_B");
+    ASSERT_TRUE(watcher.answered());
+    EXPECT_TRUE(screenArea.contains(reportArea)) << "report " << reportArea.width() << "x" << reportArea.height() << "+"
+                                                 << reportArea.x() << "+" << reportArea.y() << " on a screen of "
+                                                 << screenArea.width() << "x" << screenArea.height();
+    EXPECT_TRUE(outside.isEmpty()) << outside.join(u',').toStdString();
+    EXPECT_TRUE(watcher.text().contains(refused.quoted)) << watcher.text().toStdString();
+    EXPECT_EQ(box->text(), refused.text);
+}
+
+INSTANTIATE_TEST_SUITE_P(InvalidCoordinate, ReportOnScreen, ::testing::Values(
+    RefusedText{"longDigits", QString(256, u'9'), QString(32, u'9') + QStringLiteral("\u2026\"")},
+    RefusedText{"lineBreaks", QStringLiteral("12345\n").repeated(42), QStringLiteral("12345[U+000A]12345[U+000A]12345\u2026")},
+    RefusedText{"combiningMarks", u'7' + QString(255, u'\u0301'), QStringLiteral("\"\u2026\"")},
+    RefusedText{"nulAndControls", QString::fromUtf16(u"12\u000034\u0007\u001B", 7), QStringLiteral("12[U+0000]34[U+0007][U+001B]")},
+    RefusedText{"rightToLeftOverride", QStringLiteral("\u202E12"), QStringLiteral("[U+202E]12")},
+    RefusedText{"bidiMarks", QStringLiteral("\u200F\u2067-5"), QStringLiteral("[U+200F][U+2067]-5")},
+    RefusedText{"emoji", QStringLiteral("\U0001F600").repeated(64), QStringLiteral("\U0001F600").repeated(16) + u'\u2026'},
+    RefusedText{"fullWidthDigits", QStringLiteral("\uFF11\uFF10\uFF10"), QStringLiteral("\uFF11\uFF10\uFF10")},
+    RefusedText{"arabicIndicDigits", QStringLiteral("\u0661\u0660\u0660"), QStringLiteral("\u0661\u0660\u0660")},
+    RefusedText{"markup", QStringLiteral("<b>1</b>"), QStringLiteral("<b>1</b>")}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A paste that would not fit in a box is refused whole, with a word why:
+// cut to fit, "100" and a megabyte of spaces would have read as 100.
+TEST_F(InvalidCoordinate, APasteThatDoesNotFitIsRefusedWholeNeverCut)
+{
+    auto* box = control<QLineEdit>("C_X");
+    const QString megabyte = QStringLiteral("100") + QString((1 << 20) - 4, u' ') + u'x';
+    ReportWatcher watcher([](QMessageBox* report) { QTest::keyClick(report, Qt::Key_Return); });
+    pasteInto(box, megabyte);
+    ASSERT_TRUE(watcher.answered());
+    EXPECT_TRUE(watcher.text().contains("not pasted")) << watcher.text().toStdString();
+    EXPECT_TRUE(watcher.text().contains("1,048,576") || watcher.text().contains("1048576")) << watcher.text().toStdString();
+    EXPECT_EQ(box->text(), "200") << "the box keeps what it held";
+
+    // What fits is pasted as usual, over the selection.
+    pasteInto(box, QString(CoordinateBox::kMaxLength - 3, u' ') + QStringLiteral("150"));
+    EXPECT_EQ(box->text().size(), CoordinateBox::kMaxLength);
+    click("Kresli_B");
+    EXPECT_TRUE(samePixels(canvas(), whiteWith({{{100, 100}, {200, 100}, {150, 200}, {100, 200}}})));
+}
 
 } // namespace
 } // namespace Tetrafor

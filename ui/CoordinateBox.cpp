@@ -1,0 +1,98 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Tetrafor developers
+#include "CoordinateBox.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDropEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMimeData>
+
+#include <memory>
+
+namespace Tetrafor {
+
+CoordinateBox::CoordinateBox(QWidget* parent)
+    : QLineEdit(parent)
+{
+    setMaxLength(kMaxLength);
+}
+
+void CoordinateBox::pasteText(const QString& text)
+{
+    const qsizetype wouldHold = lengthWith(text.size(), true);
+    if (wouldHold > kMaxLength) {
+        emit pasteRefused(wouldHold);
+        return;
+    }
+    insert(text);
+}
+
+// Every way Qt pastes into a line edit goes through pasteText: the paste
+// keys, the middle button (X11's selection), the context menu, a drop.
+void CoordinateBox::keyPressEvent(QKeyEvent* event)
+{
+    if (event == QKeySequence::Paste && !isReadOnly()) {
+        pasteFrom(QClipboard::Clipboard);
+        event->accept();
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
+}
+
+void CoordinateBox::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::MiddleButton && QGuiApplication::clipboard()->supportsSelection() && !isReadOnly()) {
+        deselect();
+        setCursorPosition(cursorPositionAt(event->position().toPoint()));
+        pasteFrom(QClipboard::Selection);
+        event->accept();
+        return;
+    }
+    QLineEdit::mouseReleaseEvent(event);
+}
+
+void CoordinateBox::contextMenuEvent(QContextMenuEvent* event)
+{
+    const std::unique_ptr<QMenu> menu(createStandardContextMenu());
+    if (auto* paste = menu->findChild<QAction*>(QStringLiteral("edit-paste"))) {
+        disconnect(paste, &QAction::triggered, nullptr, nullptr);
+        connect(paste, &QAction::triggered, this, [this] { pasteFrom(QClipboard::Clipboard); });
+    }
+    menu->exec(event->globalPos());
+}
+
+void CoordinateBox::dragMoveEvent(QDragMoveEvent* event)
+{
+    QLineEdit::dragMoveEvent(event);
+    // A text that could never fit is turned away before it is dropped.
+    if (event->mimeData()->hasText() && lengthWith(event->mimeData()->text().size(), false) > kMaxLength)
+        event->ignore();
+}
+
+void CoordinateBox::dropEvent(QDropEvent* event)
+{
+    const qsizetype wouldHold =
+        event->mimeData()->hasText() ? lengthWith(event->mimeData()->text().size(), false) : 0;
+    if (wouldHold > kMaxLength) {
+        event->ignore();
+        emit pasteRefused(wouldHold);
+        return;
+    }
+    QLineEdit::dropEvent(event);
+}
+
+void CoordinateBox::pasteFrom(QClipboard::Mode mode)
+{
+    pasteText(QGuiApplication::clipboard()->text(mode));
+}
+
+qsizetype CoordinateBox::lengthWith(qsizetype inserted, bool replacingSelection) const
+{
+    return text().size() - (replacingSelection ? selectedText().size() : 0) + inserted;
+}
+
+} // namespace Tetrafor
