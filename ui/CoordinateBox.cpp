@@ -28,7 +28,19 @@ void CoordinateBox::pasteText(const QString& text)
         emit pasteRefused(wouldHold);
         return;
     }
-    insert(text);
+    if (text.size() <= kUndoableLength) {
+        insert(text);
+        return;
+    }
+    // A line edit keeps one undo step per inserted character, for as long as
+    // it lives: long pastes, over and over, would make it grow without end.
+    // Setting the text whole starts a fresh history instead.
+    const qsizetype at = hasSelectedText() ? selectionStart() : cursorPosition();
+    const qsizetype removed = selectedText().size();
+    QString result = this->text();
+    result.replace(at, removed, text);
+    setText(result);
+    setCursorPosition(static_cast<int>(at + text.size()));
 }
 
 // Every way Qt pastes into a line edit goes through pasteText: the paste

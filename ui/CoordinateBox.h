@@ -17,6 +17,9 @@ class CoordinateBox : public QLineEdit {
 
 public:
     static constexpr int kMaxLength = 256;
+    // A paste up to this long can be undone; a longer one (no coordinate is
+    // that long) replaces the undo history, which keeps it from growing.
+    static constexpr int kUndoableLength = 32;
 
     explicit CoordinateBox(QWidget* parent = nullptr);
 

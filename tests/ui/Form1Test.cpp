@@ -707,6 +707,21 @@ INSTANTIATE_TEST_SUITE_P(InvalidCoordinate, ReportOnScreen, ::testing::Values(
     RefusedText{"markup", QStringLiteral("<b>1</b>"), QStringLiteral("<b>1</b>")}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A short paste can be undone as in any line edit; a long one starts a
+// fresh undo history, so that pasting again and again costs no memory.
+TEST_F(InvalidCoordinate, ShortPastesCanBeUndone)
+{
+    auto* box = control<QLineEdit>("A_Y");
+    box->setFocus();
+    box->setCursorPosition(1);
+    QGuiApplication::clipboard()->setText(QStringLiteral("23"));
+    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(box->text(), "12300");
+    EXPECT_EQ(box->cursorPosition(), 3);
+    QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(box->text(), "100");
+}
+
 // A paste that would not fit in a box is refused whole, with a word why:
 // cut to fit, "100" and a megabyte of spaces would have read as 100.
 TEST_F(InvalidCoordinate, APasteThatDoesNotFitIsRefusedWholeNeverCut)
@@ -720,9 +735,11 @@ TEST_F(InvalidCoordinate, APasteThatDoesNotFitIsRefusedWholeNeverCut)
     EXPECT_TRUE(watcher.text().contains("1,048,576") || watcher.text().contains("1048576")) << watcher.text().toStdString();
     EXPECT_EQ(box->text(), "200") << "the box keeps what it held";
 
-    // What fits is pasted as usual, over the selection.
+    // What fits is pasted as usual, over the selection, the cursor after it.
     pasteInto(box, QString(CoordinateBox::kMaxLength - 3, u' ') + QStringLiteral("150"));
     EXPECT_EQ(box->text().size(), CoordinateBox::kMaxLength);
+    EXPECT_EQ(box->cursorPosition(), CoordinateBox::kMaxLength);
+    EXPECT_FALSE(box->hasSelectedText());
     click("Kresli_B");
     EXPECT_TRUE(samePixels(canvas(), whiteWith({{{100, 100}, {200, 100}, {150, 200}, {100, 200}}})));
 }
