@@ -81,6 +81,8 @@ INSTANTIATE_TEST_SUITE_P(Refused, ParseCoordinate, ::testing::Values(
     ParseCase{"2147483648", Range},
     ParseCase{"+2147483648", Range},
     ParseCase{"-2147483649", Range},
+    ParseCase{"-21474836480", Range}, // past 2^31 the magnitude must keep growing
+    ParseCase{"21474836480", Range},
     ParseCase{"4294967296", Range},
     ParseCase{"9223372036854775808", Range},
     ParseCase{"  -99999999999999999999999999999999999999999  ", Range}));
@@ -139,7 +141,14 @@ INSTANTIATE_TEST_SUITE_P(Locales, MarkedSigns, ::testing::Values(
     MarkedSignCase{"he_IL", kHebrew, "\u200E-2147483649", ParseStatus::RangeError, 0},
     MarkedSignCase{"he_IL", kHebrew, "\u200E\u200E-5", ParseStatus::FormatError, 0},
     MarkedSignCase{"marks only", NumberSigns{"\u200E", "\u061C"}, "5", ParseStatus::Ok, 5},
-    MarkedSignCase{"marks only", NumberSigns{"\u200E", "\u061C"}, "\u200E5", ParseStatus::Ok, -5}),
+    MarkedSignCase{"marks only", NumberSigns{"\u200E", "\u061C"}, "\u200E5", ParseStatus::Ok, -5},
+    // ASCII signs always count, whatever the locale's are; an empty sign
+    // matches nothing.
+    MarkedSignCase{"fullwidth plus", NumberSigns{"\u2212", "\uFF0B"}, "+7", ParseStatus::Ok, 7},
+    MarkedSignCase{"fullwidth plus", NumberSigns{"\u2212", "\uFF0B"}, "\uFF0B7", ParseStatus::Ok, 7},
+    MarkedSignCase{"empty signs", NumberSigns{"", ""}, "7", ParseStatus::Ok, 7},
+    MarkedSignCase{"empty signs", NumberSigns{"", ""}, "-7", ParseStatus::Ok, -7},
+    MarkedSignCase{"empty signs", NumberSigns{"", ""}, "+7", ParseStatus::Ok, 7}),
     [](const auto& info) { return std::string(info.param.locale).substr(0, 2) + "_" + std::to_string(info.index); });
 
 // The shape that each test starts from, so that "kept its old value" is

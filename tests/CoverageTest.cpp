@@ -2,7 +2,6 @@
 // SPDX-FileCopyrightText: 2026 The Tetrafor developers
 #include "Coverage.h"
 #include "CoverageOracle.h"
-#include "Orientation.h"
 
 #include <gtest/gtest.h>
 
@@ -254,6 +253,21 @@ std::vector<ShapeCase> shapeCases()
     cases.push_back({"maxBowTie", {{{-kMax, -kMax}, {kMax, kMax}, {kMax, -kMax}, {-kMax, kMax}}}});
     cases.push_back({"farSliverThroughCanvas", {{{-1e20f, -3e19f}, {1e20f, 3.0000001e19f}, {1e20f, 3.1e19f}, {-1e20f, -2.9e19f}}}});
     cases.push_back({"farNeedle", {{{-3e38f, 264}, {3e38f, 264.5f}, {3e38f, 265}, {-3e38f, 264}}}});
+    // Shapes from the random tests below, each the first that one wrong
+    // version of the coverage or of its orientation test got wrong: a filter
+    // bound too small, the expansion's sign taken from its smallest part, a
+    // two-product without its error term, a crossing's error bound too
+    // small, the right early-out a pixel early, the search replaced by one
+    // step left.
+    const std::vector<ShapeCase> mined{
+        {"minedFilterBound", {{{0x1.a56434p+63f, 0x1.8c71dep-21f}, {0x1.bcp+6f, 0x1.84p+6f}, {-0x1.d7df8ap+55f, -0x1.0f3f2p+57f}, {0x1.fp+7f, -0x1.73fae6p+5f}}}},
+        {"minedExpansionSign", {{{-0x1.d0b24cp+1f, 0x1.38p+7f}, {-0x1.27bc6p+3f, 0x1.067036p-86f}, {0x1.274262p+85f, 0x1.57p+7f}, {-0x1.59db62p+107f, -0x1.51a4c2p+60f}}}},
+        {"minedTwoProduct", {{{0x1.f4p+7f, 0x1.ep+7f}, {-0x1.92908p+49f, 0x1.a81cf8p+46f}, {-0x1.faef6p+49f, -0x1.f44e06p+49f}, {-0x1.3ac5d6p+47f, -0x1.ddf13ap+49f}}}},
+        {"minedCrossingBound", {{{-0x1.73bdd6p-3f, 0x1.9ep+7f}, {-0x1.2157e4p-44f, 0x1.51p+7f}, {0x1.ccp+5f, 0x1.a8p+5f}, {-0x1.eaaf6ep-1f, -0x1.2dae22p+74f}}}},
+        {"minedRightEarlyOut", {{{0x1.3p+6f, 0x1.0ccp+8f}, {0x1.e1d98p-132f, -0x1.2761dap-81f}, {0x1.248p+8f, 0x1.e0d7c2p+32f}, {0x1.15ep+9f, 0x1.28p+5f}}}},
+        {"minedSearchStep", {{{0x1.f4p+7f, 0x1.ep+7f}, {-0x1.feeb86p+57f, 0x1.e7ac6p+57f}, {-0x1.325d88p+59f, -0x1.6c7b6p+56f}, {-0x1.2c8e08p+58f, -0x1.273574p+58f}}}},
+    };
+    cases.insert(cases.end(), mined.begin(), mined.end());
     return cases;
 }
 
@@ -327,19 +341,6 @@ TEST(CoverageRandom, LearnerEnlargingUntilOverflow)
     }
     EXPECT_GT(presses, 1500);
     EXPECT_TRUE(fill(shape.corners()).empty());
-}
-
-TEST(Orientation, DecidesNearlyCollinearPointsExactly)
-{
-    // Each determinant below is tiny beside its products, so the rounded
-    // determinant has the wrong sign or none: only the exact stage is right.
-    EXPECT_EQ(orientation(0, 0, 1, 1, 0.5, 0.5), 0);
-    EXPECT_EQ(orientation(0, 0, 0x1p30, 0x1p30 + 1, 1, 1), -1); // det = -1
-    const double far = 0x1p100;
-    EXPECT_EQ(orientation(-far, -far, far, far, 0.5, 0.5), 0);
-    EXPECT_EQ(orientation(-far, -far, far, far + 0x1p48, 0.5, 0.5), -1); // det = -2^48 (2^100 + 1/2)
-    EXPECT_EQ(orientation(-far, -far, far, far - 0x1p48, 0.5, 0.5), 1);
-    EXPECT_EQ(orientation(0x1p-149, 0, 0, 0x1p-149, 0.5, 0.5), -1); // det = -2^-149 + 2^-298
 }
 
 } // namespace

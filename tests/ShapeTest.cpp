@@ -92,6 +92,49 @@ const StepCase kStepCases[] = {
 INSTANTIATE_TEST_SUITE_P(Shape, StepsFromTheSquare, ::testing::ValuesIn(kStepCases),
                          [](const auto& info) { return info.param.name; });
 
+// One step on a corner B chosen to lie within a double rounding of a float
+// rounding tie (A, C and D sit on the pivot and stay there): only the exact
+// order of operations that the program promises gives these bits. Each row
+// was found, and its result worked out, apart from this code (float
+// differences, double products and sums in the written order, one rounding
+// to float), as a case where one plausible rewrite of a step differs: the
+// sums regrouped, scaling as p*f + a*(1 - f), the product rounded to float
+// before the sum, the factors held as floats, or a fused multiply-add.
+struct TieCase {
+    const char* name;
+    Step step;
+    PointF a;
+    PointF b;
+    PointF expectedB;
+};
+
+void PrintTo(const TieCase& c, std::ostream* os) { *os << c.name; }
+
+class StepsNearRoundingTies : public ::testing::TestWithParam<TieCase> {};
+
+TEST_P(StepsNearRoundingTies, KeepTheWrittenOrderOfOperations)
+{
+    const TieCase& c = GetParam();
+    Shape shape = shapeWith({c.a, c.b, c.a, c.a});
+    shape.apply(c.step);
+    EXPECT_TRUE(sameBits(shape.corners(), Corners{c.a, c.expectedB, c.a, c.a}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, StepsNearRoundingTies, ::testing::Values(
+    TieCase{"turnPlusXSumsInOrder", Step::TurnPlus, {1, 0}, {0x1.0c0398p+0f, -0x1.e7e146p-30f}, {0x1.0b6d36p+0f, 0x1.daf8eep-7f}},
+    TieCase{"turnPlusYSumsInOrder", Step::TurnPlus, {0, 1}, {0x1.75a888p-30f, 0x1.619266p+0f}, {-0x1.e22f74p-4f, 0x1.5ccd1ap+0f}},
+    TieCase{"enlargeAboutANotAffine", Step::Enlarge, {-0x1.4fe704p+8f, 0}, {0x1.77d79ep+8f, 0}, {0x1.9b6dfp+8f, 0}},
+    TieCase{"shrinkAboutANotAffine", Step::Shrink, {-0x1.91cdfap+4f, 0}, {0x1.a64892p+3f, 0}, {0x1.68fd26p+3f, 0}},
+    TieCase{"enlargeXProductInDouble", Step::Enlarge, {-0x1.d2df38p+12f, 0}, {-0x1.2abdcp+12f, 0}, {-0x1.2255aep+12f, 0}},
+    TieCase{"shrinkXProductInDouble", Step::Shrink, {0x1.7d3d86p+16f, 0}, {0x1.8c9062p+18f, 0}, {0x1.7d8054p+18f, 0}},
+    TieCase{"enlargeYProductInDouble", Step::Enlarge, {0, -0x1.d2df38p+12f}, {0, -0x1.2abdcp+12f}, {0, -0x1.2255aep+12f}},
+    TieCase{"shrinkYProductInDouble", Step::Shrink, {0, 0x1.7d3d86p+16f}, {0, 0x1.8c9062p+18f}, {0, 0x1.7d8054p+18f}},
+    TieCase{"enlargeFactorInDouble", Step::Enlarge, {-0x1.8300a8p+7f, 0}, {-0x1.e01d44p+8f, 0}, {-0x1.ee71eap+8f, 0}},
+    TieCase{"shrinkFactorInDouble", Step::Shrink, {-0x1.c5bf7p+15f, 0}, {0x1.fb620ap+14f, 0}, {0x1.b4a396p+14f, 0}},
+    TieCase{"enlargeWithoutFusedMultiplyAdd", Step::Enlarge, {-0x1.51dd74p-1f, 0}, {0x1.f05e1ap-3f, 0}, {0x1.266124p-2f, 0}},
+    TieCase{"shrinkWithoutFusedMultiplyAdd", Step::Shrink, {-0x1.ecb9fap-2f, 0}, {0x1.bf1354p-1f, 0}, {0x1.9c675p-1f, 0}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST(ShapeBeforeTheFirstDraw, StartsAtTheOriginAndOnlyMovesChangeIt)
 {
     Shape shape;
