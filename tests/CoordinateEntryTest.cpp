@@ -38,6 +38,7 @@ constexpr auto Ok = ParseStatus::Ok;
 constexpr auto Format = ParseStatus::FormatError;
 constexpr auto Range = ParseStatus::RangeError;
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Accepted, ParseCoordinate, ::testing::Values(
     ParseCase{"100", Ok, 100},
     ParseCase{"0", Ok, 0},
@@ -53,7 +54,9 @@ INSTANTIATE_TEST_SUITE_P(Accepted, ParseCoordinate, ::testing::Values(
     ParseCase{"+2147483647", Ok, 2147483647},
     ParseCase{"-2147483648", Ok, -2147483647 - 1},
     ParseCase{"16777217", Ok, 16777217}));
+// clang-format on
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Refused, ParseCoordinate, ::testing::Values(
     ParseCase{"", Format},
     ParseCase{"   ", Format},
@@ -86,6 +89,7 @@ INSTANTIATE_TEST_SUITE_P(Refused, ParseCoordinate, ::testing::Values(
     ParseCase{"4294967296", Range},
     ParseCase{"9223372036854775808", Range},
     ParseCase{"  -99999999999999999999999999999999999999999  ", Range}));
+// clang-format on
 
 TEST(ParseCoordinateSigns, AcceptsTheLocaleSignsBesideAscii)
 {
@@ -125,6 +129,7 @@ const NumberSigns kPersian{"\u200E\u2212", "\u200E+"};
 const NumberSigns kEgyptian{"\u061C-", "\u061C+"};
 const NumberSigns kHebrew{"\u200E-", "\u200E+"};
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Locales, MarkedSigns, ::testing::Values(
     MarkedSignCase{"fa_IR", kPersian, "\u200E\u22127", ParseStatus::Ok, -7},
     MarkedSignCase{"fa_IR", kPersian, "\u22127", ParseStatus::Ok, -7},
@@ -150,6 +155,7 @@ INSTANTIATE_TEST_SUITE_P(Locales, MarkedSigns, ::testing::Values(
     MarkedSignCase{"empty signs", NumberSigns{"", ""}, "-7", ParseStatus::Ok, -7},
     MarkedSignCase{"empty signs", NumberSigns{"", ""}, "+7", ParseStatus::Ok, 7}),
     [](const auto& info) { return std::string(info.param.locale).substr(0, 2) + "_" + std::to_string(info.index); });
+// clang-format on
 
 // The shape that each test starts from, so that "kept its old value" is
 // visible in every corner.

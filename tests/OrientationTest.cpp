@@ -50,6 +50,7 @@ constexpr double kFar = 0x1p100;
 // has the wrong sign or none, and only the exact stage is right; the rows
 // after the first few were found by the random test below, each the first
 // case that one wrong version of the test got wrong.
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(NearlyCollinear, OrientationTable, ::testing::Values(
     OrientationCase{"onTheDiagonal", 0, 0, 1, 1, 0.5, 0.5},
     OrientationCase{"detMinusOne", 0, 0, 0x1p30, 0x1p30 + 1, 1, 1},
@@ -60,6 +61,7 @@ INSTANTIATE_TEST_SUITE_P(NearlyCollinear, OrientationTable, ::testing::Values(
     OrientationCase{"clearlyLeft", 0, 0, 10, 0, 3, 1},
     OrientationCase{"clearlyRight", 0, 0, 10, 0, 3, -1}),
     [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
 
 // Points on (or next to) lines between random floats of every magnitude,
 // and pixel centres: the cases where a floating-point test goes wrong.

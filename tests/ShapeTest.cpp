@@ -58,6 +58,7 @@ TEST_P(StepsFromTheSquare, GiveExactlyTheseCorners)
     EXPECT_TRUE(sameBits(shape.corners(), GetParam().expected));
 }
 
+// clang-format off
 const StepCase kStepCases[] = {
     {"moveLeft", {Step::MoveLeft}, {{{97, 100}, {197, 100}, {197, 200}, {97, 200}}}},
     {"moveRight", {Step::MoveRight}, {{{103, 100}, {203, 100}, {203, 200}, {103, 200}}}},
@@ -88,6 +89,7 @@ const StepCase kStepCases[] = {
     {"twentyTurnsMinus", std::vector<Step>(20, Step::TurnMinus),
      {{{100, 100}, {0x1.8fffbcp+7f, 0x1.91462cp+6f}, {0x1.8f5ca8p+7f, 0x1.90a2d2p+7f}, {0x1.8eb9d2p+6f, 0x1.8fffbep+7f}}}},
 };
+// clang-format on
 
 INSTANTIATE_TEST_SUITE_P(Shape, StepsFromTheSquare, ::testing::ValuesIn(kStepCases),
                          [](const auto& info) { return info.param.name; });
@@ -120,6 +122,7 @@ TEST_P(StepsNearRoundingTies, KeepTheWrittenOrderOfOperations)
     EXPECT_TRUE(sameBits(shape.corners(), Corners{c.a, c.expectedB, c.a, c.a}));
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Rows, StepsNearRoundingTies, ::testing::Values(
     TieCase{"turnPlusXSumsInOrder", Step::TurnPlus, {1, 0}, {0x1.0c0398p+0f, -0x1.e7e146p-30f}, {0x1.0b6d36p+0f, 0x1.daf8eep-7f}},
     TieCase{"turnPlusYSumsInOrder", Step::TurnPlus, {0, 1}, {0x1.75a888p-30f, 0x1.619266p+0f}, {-0x1.e22f74p-4f, 0x1.5ccd1ap+0f}},
@@ -134,6 +137,7 @@ INSTANTIATE_TEST_SUITE_P(Rows, StepsNearRoundingTies, ::testing::Values(
     TieCase{"enlargeWithoutFusedMultiplyAdd", Step::Enlarge, {-0x1.51dd74p-1f, 0}, {0x1.f05e1ap-3f, 0}, {0x1.266124p-2f, 0}},
     TieCase{"shrinkWithoutFusedMultiplyAdd", Step::Shrink, {-0x1.ecb9fap-2f, 0}, {0x1.bf1354p-1f, 0}, {0x1.9c675p-1f, 0}}),
     [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
 
 TEST(ShapeBeforeTheFirstDraw, StartsAtTheOriginAndOnlyMovesChangeIt)
 {

@@ -84,6 +84,7 @@ void describe(QWidget* control, const ControlRow& row)
 
 } // namespace
 
+// clang-format off
 const std::array<ControlRow, 20> ControlRow::table{{
     {&Form1::pictureBox1, "pictureBox1", {24, 16, 552, 528}, nullptr, false, nullptr,
      "the quadrilateral A, B, C, D, filled in red on white by each command"},
@@ -109,6 +110,7 @@ const std::array<ControlRow, 20> ControlRow::table{{
      "fill the shape again without clearing"},
     {&Form1::button10, "button10", {720, 512, 88, 48}, "button10", false, nullptr, "does nothing"},
 }};
+// clang-format on
 
 Form1::Form1(QWidget* parent)
     : QWidget(parent)

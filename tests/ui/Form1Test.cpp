@@ -140,6 +140,7 @@ struct ControlCase {
     const char* text;
 };
 
+// clang-format off
 const ControlCase kLayout[] = {
     {"pictureBox1", "Tetrafor::Canvas", {24, 16, 552, 528}, nullptr},
     {"A_X", "Tetrafor::CoordinateBox", {608, 24, 88, 20}, "100"},
@@ -162,6 +163,7 @@ const ControlCase kLayout[] = {
     {"button9", "QPushButton", {600, 512, 80, 40}, "button9"},
     {"button10", "QPushButton", {720, 512, 88, 48}, "button10"},
 };
+// clang-format on
 
 QString textOf(QWidget* w)
 {
@@ -267,6 +269,7 @@ TEST_P(Commands, ClearChangeAndFill)
     EXPECT_TRUE(samePixels(canvas(), whiteWithRect({100, 100, 100, 100})));
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(EachButton, Commands, ::testing::Values(
     CommandCase{"button1", {{{97, 100}, {197, 100}, {197, 200}, {97, 200}}}},
     CommandCase{"button2", {{{103, 100}, {203, 100}, {203, 200}, {103, 200}}}},
@@ -279,6 +282,7 @@ INSTANTIATE_TEST_SUITE_P(EachButton, Commands, ::testing::Values(
     CommandCase{"button9", {{{100, 100}, {200, 100}, {200, 200}, {100, 200}}}},
     CommandCase{"button10", {{{100, 100}, {200, 100}, {200, 200}, {100, 200}}}}),
     [](const auto& info) { return std::string(info.param.button); });
+// clang-format on
 
 TEST_F(Window, ShapeButtonsBeforeTheFirstDrawLeaveTheCanvasWhite)
 {
@@ -431,6 +435,7 @@ struct AccessibleCase {
     const char* description;
 };
 
+// clang-format off
 const AccessibleCase kAccessible[] = {
     {"pictureBox1", "Picture", "The quadrilateral A, B, C, D, filled in red on white by each command"},
     {"A_X", "A, x", "X coordinate of corner A, in whole pixels"},
@@ -453,6 +458,7 @@ const AccessibleCase kAccessible[] = {
     {"button9", "button9 \u2014 fill the shape again without clearing", "Fill the shape again without clearing"},
     {"button10", "button10 \u2014 does nothing", "Does nothing"},
 };
+// clang-format on
 
 TEST_F(Window, ScreenReadersHearWhatEachControlHoldsOrDoes)
 {
@@ -636,12 +642,14 @@ TEST_P(ReportKeys, ContinueOrQuit)
     }
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(InvalidCoordinate, ReportKeys, ::testing::Values(
     KeyAnswer{"Enter", "1e3", Qt::Key_Return, Qt::NoModifier, true},
     KeyAnswer{"Escape", "0x10", Qt::Key_Escape, Qt::NoModifier, true},
     KeyAnswer{"AltC", "abc", Qt::Key_C, Qt::AltModifier, true},
     KeyAnswer{"AltQ", "", Qt::Key_Q, Qt::AltModifier, false}),
     [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
 
 // --- Whatever a careless user pastes ------------------------------------------
 
@@ -694,6 +702,7 @@ TEST_P(ReportOnScreen, FitsWithBothButtonsAndQuotesVisibly)
     EXPECT_EQ(box->text(), refused.text);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(InvalidCoordinate, ReportOnScreen, ::testing::Values(
     RefusedText{"longDigits", QString(256, u'9'), QString(32, u'9') + QStringLiteral("\u2026\"")},
     RefusedText{"lineBreaks", QStringLiteral("12345\n").repeated(42), QStringLiteral("12345[U+000A]12345[U+000A]12345\u2026")},
@@ -706,6 +715,7 @@ INSTANTIATE_TEST_SUITE_P(InvalidCoordinate, ReportOnScreen, ::testing::Values(
     RefusedText{"arabicIndicDigits", QStringLiteral("\u0661\u0660\u0660"), QStringLiteral("\u0661\u0660\u0660")},
     RefusedText{"markup", QStringLiteral("<b>1</b>"), QStringLiteral("<b>1</b>")}),
     [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
 
 // A short paste can be undone as in any line edit; a long one starts a
 // fresh undo history, so that pasting again and again costs no memory.

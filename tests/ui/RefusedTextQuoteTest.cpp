@@ -39,6 +39,7 @@ TEST_P(RefusedTextQuoteTable, ShowsAShortVisibleIsolatedQuote)
 const QString kShownDigits = repeated(QStringLiteral("1234567890"), 4).left(RefusedTextQuote::kMaxShown);
 const QString kMegabyte = repeated(QStringLiteral("123456789\n"), 104858).left(1048576);
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Texts, RefusedTextQuoteTable, ::testing::Values(
     QuoteCase{"decimal", QStringLiteral("12.5"), isolated(QStringLiteral("12.5"))},
     QuoteCase{"empty", QString(), isolated(QString())},
@@ -72,6 +73,7 @@ INSTANTIATE_TEST_SUITE_P(Texts, RefusedTextQuoteTable, ::testing::Values(
     QuoteCase{"arabicIndicDigits", QStringLiteral("\u0661\u0662\u0663"), isolated(QStringLiteral("\u0661\u0662\u0663"))},
     QuoteCase{"hebrewText", QStringLiteral("\u05E9\u05DC\u05D5\u05DD"), isolated(QStringLiteral("\u05E9\u05DC\u05D5\u05DD"))}),
     [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
 
 TEST(RefusedTextQuote, LengthIsWrittenTheLocaleWay)
 {
