@@ -157,7 +157,8 @@ void BM_ResidentMemoryOver100000Commands(benchmark::State& state)
         CanvasGraphics grafika(canvas);
         const QBrush stetec(QColor(255, 0, 0));
         Shape body = shapeWith(kSquare);
-        const Step steps[] = {Step::TurnPlus, Step::Enlarge, Step::MoveRight, Step::TurnMinus, Step::Shrink, Step::MoveLeft};
+        const Step steps[]
+            = {Step::TurnPlus, Step::Enlarge, Step::MoveRight, Step::TurnMinus, Step::Shrink, Step::MoveLeft};
         long afterFirstThousand = 0;
         for (int i = 0; i < 100000; ++i) {
             grafika.clear(Qt::white);

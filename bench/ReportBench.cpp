@@ -58,7 +58,8 @@ public:
     ReportAnswerer()
     {
         QObject::connect(&timer_, &QTimer::timeout, [] {
-            if (auto* report = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()); report && report->isVisible())
+            if (auto* report = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                report && report->isVisible())
                 report->done(QDialog::Accepted);
         });
         timer_.start(0);

@@ -40,7 +40,6 @@ CoordinateParse parseCoordinate(std::string_view text, const NumberSigns& signs 
 // order). Each corner is stored as soon as both its texts are read, so on the
 // first refused text, which throws CoordinateError, the corners before it are
 // new and the rest keep their old values.
-void setShapeFromTexts(Shape& shape, const std::array<std::string, 8>& texts,
-                       const NumberSigns& signs = {});
+void setShapeFromTexts(Shape& shape, const std::array<std::string, 8>& texts, const NumberSigns& signs = {});
 
 } // namespace Tetrafor

@@ -18,9 +18,8 @@ std::string describeBox(const std::string& box)
 
 std::string message(const std::string& box, const std::string& text, ParseStatus why)
 {
-    const std::string reason = why == ParseStatus::RangeError
-        ? "which is outside \u22122147483648 \u2026 2147483647"
-        : "which is not a whole number";
+    const std::string reason = why == ParseStatus::RangeError ? "which is outside \u22122147483648 \u2026 2147483647"
+                                                              : "which is not a whole number";
     return "The box " + describeBox(box) + " holds \"" + text + "\", " + reason + ".";
 }
 

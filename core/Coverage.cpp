@@ -28,7 +28,11 @@ int firstRowFrom(double y, int height) noexcept
 
 class RowCrossing {
 public:
-    RowCrossing(const Edge& edge, double centreY) noexcept : edge_(edge), y_(centreY) { }
+    RowCrossing(const Edge& edge, double centreY) noexcept
+        : edge_(edge)
+        , y_(centreY)
+    {
+    }
 
     // The first pixel whose centre is at or to the right of the crossing, or
     // width when there is none.

@@ -42,7 +42,6 @@ double deviceRatio(double reported) noexcept;
 // outside the canvas, so the picture is the shape and never an artefact of
 // rounding. A corner that is infinite or NaN fills nothing. The work is one
 // short search per crossing within the row, independent of the shape's size.
-void filledSpans(const Shape::Corners& corners, int width, int height, std::vector<Span>& spans,
-                 double ratio = 1.0);
+void filledSpans(const Shape::Corners& corners, int width, int height, std::vector<Span>& spans, double ratio = 1.0);
 
 } // namespace Tetrafor

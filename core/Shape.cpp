@@ -42,10 +42,7 @@ void Shape::apply(Step step) noexcept
     }
 }
 
-void Shape::setCorner(std::size_t index, PointF corner)
-{
-    body_.at(index) = corner;
-}
+void Shape::setCorner(std::size_t index, PointF corner) { body_.at(index) = corner; }
 
 void Shape::move(float PointF::*axis, float delta) noexcept
 {

@@ -18,10 +18,7 @@ struct ParseCase {
     std::int32_t value = 0;
 };
 
-void PrintTo(const ParseCase& c, std::ostream* os)
-{
-    *os << ::testing::PrintToString(c.text);
-}
+void PrintTo(const ParseCase& c, std::ostream* os) { *os << ::testing::PrintToString(c.text); }
 
 class ParseCoordinate : public ::testing::TestWithParam<ParseCase> {};
 
@@ -111,7 +108,10 @@ struct MarkedSignCase {
     std::int32_t value;
 };
 
-void PrintTo(const MarkedSignCase& c, std::ostream* os) { *os << c.locale << " " << ::testing::PrintToString(std::string(c.typed)); }
+void PrintTo(const MarkedSignCase& c, std::ostream* os)
+{
+    *os << c.locale << " " << ::testing::PrintToString(std::string(c.typed));
+}
 
 class MarkedSigns : public ::testing::TestWithParam<MarkedSignCase> {};
 
@@ -181,11 +181,11 @@ TEST_F(SetShapeFromTexts, ReadsTheStartingSquare)
 
 TEST_F(SetShapeFromTexts, RoundsLargeValuesToNearestFloat)
 {
-    setShapeFromTexts(shape, {"16777217", "16777219", "-2147483648", "2147483647", "33554435", "-33554435", "16777216", "0"});
-    EXPECT_TRUE(sameBits(shape.corners(), Shape::Corners{{{0x1p24f, 0x1.000004p24f},
-                                                          {-0x1p31f, 0x1p31f},
-                                                          {0x1.000002p25f, -0x1.000002p25f},
-                                                          {0x1p24f, 0}}}));
+    setShapeFromTexts(
+        shape, {"16777217", "16777219", "-2147483648", "2147483647", "33554435", "-33554435", "16777216", "0"});
+    EXPECT_TRUE(sameBits(shape.corners(),
+        Shape::Corners{
+            {{0x1p24f, 0x1.000004p24f}, {-0x1p31f, 0x1p31f}, {0x1.000002p25f, -0x1.000002p25f}, {0x1p24f, 0}}}));
 }
 
 // A refused text in each box: the corners before its corner are new, its own
@@ -214,7 +214,7 @@ TEST_P(PartialUpdate, KeepsTheFailingCornerAndThoseAfterIt)
 }
 
 INSTANTIATE_TEST_SUITE_P(EachBox, PartialUpdate, ::testing::Range<std::size_t>(0, 8),
-                         [](const auto& info) { return std::string(kCoordinateBoxes[info.param]); });
+    [](const auto& info) { return std::string(kCoordinateBoxes[info.param]); });
 
 TEST(CoordinateErrorMessage, SaysWhichBoxWhatTextAndWhy)
 {
@@ -222,7 +222,7 @@ TEST(CoordinateErrorMessage, SaysWhichBoxWhatTextAndWhy)
     EXPECT_STREQ(format.what(), "The box C_X (x of corner C) holds \" 12.5\", which is not a whole number.");
     const CoordinateError range("D_Y", "3000000000", ParseStatus::RangeError);
     EXPECT_STREQ(range.what(),
-                 "The box D_Y (y of corner D) holds \"3000000000\", which is outside \u22122147483648 \u2026 2147483647.");
+        "The box D_Y (y of corner D) holds \"3000000000\", which is outside \u22122147483648 \u2026 2147483647.");
 }
 
 TEST(CoordinateErrorMessage, RangeErrorFromTheShape)

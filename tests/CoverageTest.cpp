@@ -6,9 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <cstdint>
 #include <limits>
 #include <random>
 #include <string>
@@ -85,7 +85,7 @@ Corners turned(Corners c, float degrees)
     for (PointF& p : c) {
         const double dx = p.X - cx, dy = p.Y - cy;
         p = {static_cast<float>(cx + dx * std::cos(angle) - dy * std::sin(angle)),
-             static_cast<float>(cy + dx * std::sin(angle) + dy * std::cos(angle))};
+            static_cast<float>(cy + dx * std::sin(angle) + dy * std::cos(angle))};
     }
     return c;
 }
@@ -115,8 +115,8 @@ TEST(Coverage, CentreOnAnEdgeIsFilledOnTheLeftAndTopOnly)
 // from 10.25 to 11.25 has its left and top edges through centres 20 and 40.
 TEST(CoverageAtDeviceRatio, CentreOnAnEdgeIsFilledOnTheLeftAndTopOnly)
 {
-    const std::vector<Span> spans = fill({{{10.25f, 20.25f}, {11.25f, 20.25f}, {11.25f, 21.25f}, {10.25f, 21.25f}}},
-                                         kWidth * 2, kHeight * 2, 2.0);
+    const std::vector<Span> spans = fill(
+        {{{10.25f, 20.25f}, {11.25f, 20.25f}, {11.25f, 21.25f}, {10.25f, 21.25f}}}, kWidth * 2, kHeight * 2, 2.0);
     EXPECT_EQ(spans, (std::vector<Span>{{40, 20, 22}, {41, 20, 22}}));
 }
 
@@ -128,7 +128,7 @@ TEST(CoverageAtDeviceRatio, StartingSquareAtRatioTwoIsTwiceAsFineNotBlocky)
     // neighbouring device rows the left end moves by exactly one pixel,
     // which a canvas-pixel picture doubled could never show.
     const Corners turnedPlus{{{100, 100}, {0x1.86389cp+7f, 0x1.05c5eap+7f}, {0x1.4872b2p+7f, 0x1.c3fe88p+7f},
-                              {0x1.14742cp+6f, 0x1.86389cp+7f}}};
+        {0x1.14742cp+6f, 0x1.86389cp+7f}}};
     const std::vector<Span> spans = fill(turnedPlus, kWidth * 2, kHeight * 2, 2.0);
     bool oddStep = false;
     for (std::size_t k = 1; k < spans.size(); ++k)
@@ -150,7 +150,8 @@ TEST(CoverageAtDeviceRatio, EdgesThroughDeviceCentresAgreeWithTheOracle)
         {"1.25: centres at 2, 6, 98, 102", 80, {{{2, 6}, {98, 6}, {98, 102}, {2, 102}}}},
         {"1.5: centres at odd numbers", 96, {{{1, 3}, {99, 3}, {99, 101}, {1, 101}}}},
         {"2: centres at odd quarters", 128, {{{10.25f, 20.25f}, {90.75f, 20.25f}, {90.75f, 60.75f}, {10.25f, 60.75f}}}},
-        {"3: centres at odd sixths, halves among them", 192, {{{0.5f, 1.5f}, {100.5f, 1.5f}, {100.5f, 40.5f}, {0.5f, 40.5f}}}},
+        {"3: centres at odd sixths, halves among them", 192,
+            {{{0.5f, 1.5f}, {100.5f, 1.5f}, {100.5f, 40.5f}, {0.5f, 40.5f}}}},
         {"any: slope 1 and 1/3 through the origin", 80, {{{0, 0}, {300, 300}, {100, 300}, {0, 0}}}},
         {"any: slope 1 and 1/3 through the origin", 96, {{{0, 0}, {300, 300}, {100, 300}, {0, 0}}}},
         {"any: slope 1 and 1/3 through the origin", 192, {{{0, 0}, {300, 300}, {100, 300}, {0, 0}}}},
@@ -165,9 +166,19 @@ TEST(CoverageAtDeviceRatio, ReportedRatiosAreRoundedToSixtyFourths)
         double reported;
         double used;
     } cases[] = {
-        {1.0, 1.0},   {1.25, 1.25},         {1.5, 1.5},         {2.0, 2.0},       {8.0, 8.0},
-        {4.0 / 3, 85.0 / 64}, {1.008, 65.0 / 64}, {0.5, 0.5},  {0.001, 1.0 / 64}, {1000.0, 64.0},
-        {0.0, 1.0},   {-2.0, 1.0},          {std::nan(""), 1.0},
+        {1.0, 1.0},
+        {1.25, 1.25},
+        {1.5, 1.5},
+        {2.0, 2.0},
+        {8.0, 8.0},
+        {4.0 / 3, 85.0 / 64},
+        {1.008, 65.0 / 64},
+        {0.5, 0.5},
+        {0.001, 1.0 / 64},
+        {1000.0, 64.0},
+        {0.0, 1.0},
+        {-2.0, 1.0},
+        {std::nan(""), 1.0},
     };
     for (const auto& c : cases)
         EXPECT_EQ(deviceRatio(c.reported), c.used) << c.reported;
@@ -188,19 +199,15 @@ TEST(Coverage, NonFiniteOrDegenerateFillsNothing)
 {
     const float nan = std::numeric_limits<float>::quiet_NaN();
     for (const Corners& c : {Corners{{{100, 100}, {kInf, 100}, {kInf, kInf}, {100, kInf}}},
-                             Corners{{{100, 100}, {200, 100}, {nan, 200}, {100, 200}}},
-                             Corners{{{-kInf, 0}, {200, 100}, {200, 200}, {100, 200}}},
-                             Corners{},
-                             Corners{{{5, 5}, {300, 300}, {150, 150}, {5, 5}}},
-                             Corners{{{0, 100}, {600, 100}, {300, 100}, {10, 100}}}}) {
+             Corners{{{100, 100}, {200, 100}, {nan, 200}, {100, 200}}},
+             Corners{{{-kInf, 0}, {200, 100}, {200, 200}, {100, 200}}}, Corners{},
+             Corners{{{5, 5}, {300, 300}, {150, 150}, {5, 5}}},
+             Corners{{{0, 100}, {600, 100}, {300, 100}, {10, 100}}}}) {
         EXPECT_TRUE(fill(c).empty()) << describe(c);
     }
 }
 
-TEST(Coverage, EmptyCanvasFillsNothing)
-{
-    EXPECT_TRUE(fill(squareOfSide(100), 0, 0).empty());
-}
+TEST(Coverage, EmptyCanvasFillsNothing) { EXPECT_TRUE(fill(squareOfSide(100), 0, 0).empty()); }
 
 // Shapes of every size against the exact oracle, turned and not: the sizes
 // where a floating-point rasteriser starts to lie, and the largest float.
@@ -213,10 +220,7 @@ void PrintTo(const ShapeCase& c, std::ostream* os) { *os << c.name; }
 
 class CoverageAgainstOracle : public ::testing::TestWithParam<ShapeCase> {};
 
-TEST_P(CoverageAgainstOracle, Agrees)
-{
-    EXPECT_TRUE(matchesOracle(GetParam().corners));
-}
+TEST_P(CoverageAgainstOracle, Agrees) { EXPECT_TRUE(matchesOracle(GetParam().corners)); }
 
 // The same shapes on high-DPI screens, where device pixel centres fall
 // between the canvas's own.
@@ -230,7 +234,9 @@ std::vector<ShapeCase> shapeCases()
 {
     std::vector<ShapeCase> cases{
         {"square", {{{100, 100}, {200, 100}, {200, 200}, {100, 200}}}},
-        {"squareTurnedPlus", {{{100, 100}, {0x1.86389cp+7f, 0x1.05c5eap+7f}, {0x1.4872b2p+7f, 0x1.c3fe88p+7f}, {0x1.14742cp+6f, 0x1.86389cp+7f}}}},
+        {"squareTurnedPlus",
+            {{{100, 100}, {0x1.86389cp+7f, 0x1.05c5eap+7f}, {0x1.4872b2p+7f, 0x1.c3fe88p+7f},
+                {0x1.14742cp+6f, 0x1.86389cp+7f}}}},
         {"squareMovedOffTheTopLeft", {{{-50, -50}, {50, -50}, {50, 50}, {-50, 50}}}},
         {"partlyRightAndBelow", {{{500, 480}, {700, 480}, {700, 700}, {500, 700}}}},
         {"whollyLeft", {{{-300, 100}, {-200, 100}, {-200, 200}, {-300, 200}}}},
@@ -251,7 +257,8 @@ std::vector<ShapeCase> shapeCases()
     // Bow-ties and slivers whose corners are all far away but whose edges cut the canvas.
     cases.push_back({"hugeBowTie", {{{-1e30f, -1e30f}, {1e30f, 1e30f}, {1e30f, -1e30f}, {-1e30f, 1e30f}}}});
     cases.push_back({"maxBowTie", {{{-kMax, -kMax}, {kMax, kMax}, {kMax, -kMax}, {-kMax, kMax}}}});
-    cases.push_back({"farSliverThroughCanvas", {{{-1e20f, -3e19f}, {1e20f, 3.0000001e19f}, {1e20f, 3.1e19f}, {-1e20f, -2.9e19f}}}});
+    cases.push_back(
+        {"farSliverThroughCanvas", {{{-1e20f, -3e19f}, {1e20f, 3.0000001e19f}, {1e20f, 3.1e19f}, {-1e20f, -2.9e19f}}}});
     cases.push_back({"farNeedle", {{{-3e38f, 264}, {3e38f, 264.5f}, {3e38f, 265}, {-3e38f, 264}}}});
     // Shapes from the random tests below, each the first that one wrong
     // version of the coverage or of its orientation test got wrong: a filter
@@ -260,19 +267,31 @@ std::vector<ShapeCase> shapeCases()
     // small, the right early-out a pixel early, the search replaced by one
     // step left.
     const std::vector<ShapeCase> mined{
-        {"minedFilterBound", {{{0x1.a56434p+63f, 0x1.8c71dep-21f}, {0x1.bcp+6f, 0x1.84p+6f}, {-0x1.d7df8ap+55f, -0x1.0f3f2p+57f}, {0x1.fp+7f, -0x1.73fae6p+5f}}}},
-        {"minedExpansionSign", {{{-0x1.d0b24cp+1f, 0x1.38p+7f}, {-0x1.27bc6p+3f, 0x1.067036p-86f}, {0x1.274262p+85f, 0x1.57p+7f}, {-0x1.59db62p+107f, -0x1.51a4c2p+60f}}}},
-        {"minedTwoProduct", {{{0x1.f4p+7f, 0x1.ep+7f}, {-0x1.92908p+49f, 0x1.a81cf8p+46f}, {-0x1.faef6p+49f, -0x1.f44e06p+49f}, {-0x1.3ac5d6p+47f, -0x1.ddf13ap+49f}}}},
-        {"minedCrossingBound", {{{-0x1.73bdd6p-3f, 0x1.9ep+7f}, {-0x1.2157e4p-44f, 0x1.51p+7f}, {0x1.ccp+5f, 0x1.a8p+5f}, {-0x1.eaaf6ep-1f, -0x1.2dae22p+74f}}}},
-        {"minedRightEarlyOut", {{{0x1.3p+6f, 0x1.0ccp+8f}, {0x1.e1d98p-132f, -0x1.2761dap-81f}, {0x1.248p+8f, 0x1.e0d7c2p+32f}, {0x1.15ep+9f, 0x1.28p+5f}}}},
-        {"minedSearchStep", {{{0x1.f4p+7f, 0x1.ep+7f}, {-0x1.feeb86p+57f, 0x1.e7ac6p+57f}, {-0x1.325d88p+59f, -0x1.6c7b6p+56f}, {-0x1.2c8e08p+58f, -0x1.273574p+58f}}}},
+        {"minedFilterBound",
+            {{{0x1.a56434p+63f, 0x1.8c71dep-21f}, {0x1.bcp+6f, 0x1.84p+6f}, {-0x1.d7df8ap+55f, -0x1.0f3f2p+57f},
+                {0x1.fp+7f, -0x1.73fae6p+5f}}}},
+        {"minedExpansionSign",
+            {{{-0x1.d0b24cp+1f, 0x1.38p+7f}, {-0x1.27bc6p+3f, 0x1.067036p-86f}, {0x1.274262p+85f, 0x1.57p+7f},
+                {-0x1.59db62p+107f, -0x1.51a4c2p+60f}}}},
+        {"minedTwoProduct",
+            {{{0x1.f4p+7f, 0x1.ep+7f}, {-0x1.92908p+49f, 0x1.a81cf8p+46f}, {-0x1.faef6p+49f, -0x1.f44e06p+49f},
+                {-0x1.3ac5d6p+47f, -0x1.ddf13ap+49f}}}},
+        {"minedCrossingBound",
+            {{{-0x1.73bdd6p-3f, 0x1.9ep+7f}, {-0x1.2157e4p-44f, 0x1.51p+7f}, {0x1.ccp+5f, 0x1.a8p+5f},
+                {-0x1.eaaf6ep-1f, -0x1.2dae22p+74f}}}},
+        {"minedRightEarlyOut",
+            {{{0x1.3p+6f, 0x1.0ccp+8f}, {0x1.e1d98p-132f, -0x1.2761dap-81f}, {0x1.248p+8f, 0x1.e0d7c2p+32f},
+                {0x1.15ep+9f, 0x1.28p+5f}}}},
+        {"minedSearchStep",
+            {{{0x1.f4p+7f, 0x1.ep+7f}, {-0x1.feeb86p+57f, 0x1.e7ac6p+57f}, {-0x1.325d88p+59f, -0x1.6c7b6p+56f},
+                {-0x1.2c8e08p+58f, -0x1.273574p+58f}}}},
     };
     cases.insert(cases.end(), mined.begin(), mined.end());
     return cases;
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, CoverageAgainstOracle, ::testing::ValuesIn(shapeCases()),
-                         [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    Shapes, CoverageAgainstOracle, ::testing::ValuesIn(shapeCases()), [](const auto& info) { return info.param.name; });
 
 TEST(CoverageWideShapes, HugeTurnedSquareFillsTheWholeCanvas)
 {
@@ -286,7 +305,9 @@ float randomCoordinate(std::mt19937_64& rng)
     std::uniform_int_distribution<int> kind(0, 5);
     switch (kind(rng)) {
     case 0: return std::uniform_int_distribution<int>(-40, 600)(rng) / 2.0f;
-    case 1: return std::uniform_int_distribution<int>(-100, 650)(rng) + std::uniform_int_distribution<int>(0, 3)(rng) / 4.0f;
+    case 1:
+        return std::uniform_int_distribution<int>(-100, 650)(rng)
+            + std::uniform_int_distribution<int>(0, 3)(rng) / 4.0f;
     case 2: return std::uniform_real_distribution<float>(-50, 600)(rng);
     default: {
         const float magnitude = std::pow(10.0f, std::uniform_real_distribution<float>(-45, 38.5f)(rng));

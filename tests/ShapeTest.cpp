@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 The Tetrafor developers
-#include "FloatBits.h"
 #include "Shape.h"
+#include "FloatBits.h"
 
 #include <gtest/gtest.h>
 
@@ -91,8 +91,8 @@ const StepCase kStepCases[] = {
 };
 // clang-format on
 
-INSTANTIATE_TEST_SUITE_P(Shape, StepsFromTheSquare, ::testing::ValuesIn(kStepCases),
-                         [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    Shape, StepsFromTheSquare, ::testing::ValuesIn(kStepCases), [](const auto& info) { return info.param.name; });
 
 // One step on a corner B chosen to lie within a double rounding of a float
 // rounding tie (A, C and D sit on the pivot and stay there): only the exact

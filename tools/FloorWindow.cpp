@@ -21,7 +21,8 @@ int main(int argc, char* argv[])
     for (int i = 0; i < 8; ++i)
         (new QLineEdit(QStringLiteral("100"), &window))->setGeometry(608 + 120 * (i % 2), 24 + 36 * (i / 2), 84, 20);
     for (int i = 0; i < 11; ++i)
-        (new QPushButton(QStringLiteral("button"), &window))->setGeometry(600 + 110 * (i % 2), 168 + 44 * (i / 2), 80, 40);
+        (new QPushButton(QStringLiteral("button"), &window))
+            ->setGeometry(600 + 110 * (i % 2), 168 + 44 * (i / 2), 80, 40);
     window.show();
     return application.exec();
 }

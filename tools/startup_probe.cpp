@@ -107,7 +107,7 @@ public:
         if (!XGetWindowAttributes(display_, window, &attributes))
             return false;
         XImage* image = XGetImage(display_, window, 0, 0, static_cast<unsigned>(attributes.width),
-                                  static_cast<unsigned>(attributes.height), AllPlanes, ZPixmap);
+            static_cast<unsigned>(attributes.height), AllPlanes, ZPixmap);
         if (!image)
             return false;
         std::FILE* file = std::fopen(path.c_str(), "wb");
@@ -118,8 +118,8 @@ public:
                 for (int x = 0; x < image->width; ++x) {
                     const unsigned long value = XGetPixel(image, x, y);
                     const unsigned char rgb[3] = {static_cast<unsigned char>((value & image->red_mask) >> 16),
-                                                  static_cast<unsigned char>((value & image->green_mask) >> 8),
-                                                  static_cast<unsigned char>(value & image->blue_mask)};
+                        static_cast<unsigned char>((value & image->green_mask) >> 8),
+                        static_cast<unsigned char>(value & image->blue_mask)};
                     written = written && std::fwrite(rgb, 1, 3, file) == 3;
                 }
             }
@@ -289,8 +289,8 @@ int main(int argc, char** argv)
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
         }
         std::printf("clicks=%d median_ms=%.3f p25_ms=%.3f p75_ms=%.3f max_ms=%.3f\n", options.count,
-                    percentile(times, 0.5), percentile(times, 0.25), percentile(times, 0.75),
-                    *std::max_element(times.begin(), times.end()));
+            percentile(times, 0.5), percentile(times, 0.25), percentile(times, 0.75),
+            *std::max_element(times.begin(), times.end()));
     }
 
     if (options.mode == "shot") {

@@ -24,10 +24,7 @@ namespace {
 // the coverage of the starting square took 6.2 us instead of 2.1 us. One
 // vzeroupper before our own work restores full speed.
 #if defined(__x86_64__) && defined(__GNUC__)
-__attribute__((target("avx"))) void clearUpperVectorStateAvx()
-{
-    _mm256_zeroupper();
-}
+__attribute__((target("avx"))) void clearUpperVectorStateAvx() { _mm256_zeroupper(); }
 
 void clearUpperVectorState()
 {
@@ -36,7 +33,7 @@ void clearUpperVectorState()
         clearUpperVectorStateAvx();
 }
 #else
-void clearUpperVectorState() { }
+void clearUpperVectorState() {}
 #endif
 
 } // namespace

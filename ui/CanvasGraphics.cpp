@@ -11,10 +11,7 @@ CanvasGraphics::CanvasGraphics(Canvas& canvas)
 {
 }
 
-void CanvasGraphics::clear(const QColor& color)
-{
-    canvas_.clear(color);
-}
+void CanvasGraphics::clear(const QColor& color) { canvas_.clear(color); }
 
 void CanvasGraphics::fillPolygon(const QBrush& brush, const Shape::Corners& corners)
 {

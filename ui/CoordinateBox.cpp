@@ -87,8 +87,7 @@ void CoordinateBox::dragMoveEvent(QDragMoveEvent* event)
 
 void CoordinateBox::dropEvent(QDropEvent* event)
 {
-    const qsizetype wouldHold =
-        event->mimeData()->hasText() ? lengthWith(event->mimeData()->text().size(), false) : 0;
+    const qsizetype wouldHold = event->mimeData()->hasText() ? lengthWith(event->mimeData()->text().size(), false) : 0;
     if (wouldHold > kMaxLength) {
         event->ignore();
         emit pasteRefused(wouldHold);
@@ -97,10 +96,7 @@ void CoordinateBox::dropEvent(QDropEvent* event)
     QLineEdit::dropEvent(event);
 }
 
-void CoordinateBox::pasteFrom(QClipboard::Mode mode)
-{
-    pasteText(QGuiApplication::clipboard()->text(mode));
-}
+void CoordinateBox::pasteFrom(QClipboard::Mode mode) { pasteText(QGuiApplication::clipboard()->text(mode)); }
 
 qsizetype CoordinateBox::lengthWith(qsizetype inserted, bool replacingSelection) const
 {

@@ -24,7 +24,10 @@ namespace Tetrafor {
 
 // One row per control, in creation and tab order.
 struct ControlRow {
+    // clang-format spaces pointers to members as if they were products.
+    // clang-format off
     using Field = std::variant<Canvas* Form1::*, CoordinateBox* Form1::*, QPushButton* Form1::*>;
+    // clang-format on
     Field field;
     const char* name;
     QRect geometry;
@@ -49,15 +52,9 @@ QString boxPhrase(std::size_t index)
 
 // The two font-bearing buttons ask for this family; where it is missing,
 // Qt's font substitution picks the nearest one installed.
-QFont largeButtonFont()
-{
-    return QFont(QStringLiteral("Microsoft Sans Serif"), 15);
-}
+QFont largeButtonFont() { return QFont(QStringLiteral("Microsoft Sans Serif"), 15); }
 
-QString sentence(const QString& text)
-{
-    return text.isEmpty() ? text : text.front().toUpper() + text.mid(1);
-}
+QString sentence(const QString& text) { return text.isEmpty() ? text : text.front().toUpper() + text.mid(1); }
 
 // What a screen reader speaks and a tooltip shows: a box says which corner
 // and axis it holds ("A, x"), a button its label and what it does.
@@ -152,7 +149,8 @@ void Form1::InitializeComponent()
         }
     }
     for (std::size_t i = 0; i < kCoordinateBoxes.size(); ++i)
-        connect(box(i), &CoordinateBox::pasteRefused, this, [this, i](qsizetype wouldHold) { reportRefusedPaste(i, wouldHold); });
+        connect(box(i), &CoordinateBox::pasteRefused, this,
+            [this, i](qsizetype wouldHold) { reportRefusedPaste(i, wouldHold); });
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Form1"));
     resize(kClientSize);
@@ -212,8 +210,10 @@ void Form1::runCommand(const std::function<void()>& command)
 // The boxes in reading order, the order of kCoordinateBoxes.
 CoordinateBox* Form1::box(std::size_t index) const
 {
+    // clang-format off
     static constexpr std::array<CoordinateBox* Form1::*, 8> fields{
         &Form1::A_X, &Form1::A_Y, &Form1::B_X, &Form1::B_Y, &Form1::C_X, &Form1::C_Y, &Form1::D_X, &Form1::D_Y};
+    // clang-format on
     static_assert(fields.size() == kCoordinateBoxes.size());
     return this->*fields.at(index);
 }
@@ -230,7 +230,8 @@ void Form1::reportInvalidCoordinate(const CoordinateError& error)
     }
     const QString quoted = RefusedTextQuote::quote(QString::fromStdString(error.text()), QLocale());
     const QString details = error.why() == ParseStatus::RangeError
-        ? tr("The box for %1 holds %2, which is outside \u22122147483648 \u2026 2147483647.").arg(boxPhrase(index), quoted)
+        ? tr("The box for %1 holds %2, which is outside \u22122147483648 \u2026 2147483647.")
+              .arg(boxPhrase(index), quoted)
         : tr("The box for %1 holds %2, which is not a whole number.").arg(boxPhrase(index), quoted);
     if (!askContinue(tr("The coordinate was not accepted."), details))
         return;
@@ -241,19 +242,15 @@ void Form1::reportInvalidCoordinate(const CoordinateError& error)
 void Form1::reportRefusedPaste(std::size_t index, qsizetype wouldHold)
 {
     ErrorReport report(QMessageBox::Information, windowTitle(), tr("The text was not pasted."),
-                       tr("The box for %1 takes at most %2 characters; with the pasted text it would hold %3.")
-                           .arg(boxPhrase(index), QLocale().toString(CoordinateBox::kMaxLength),
-                                QLocale().toString(wouldHold)),
-                       this);
+        tr("The box for %1 takes at most %2 characters; with the pasted text it would hold %3.")
+            .arg(boxPhrase(index), QLocale().toString(CoordinateBox::kMaxLength), QLocale().toString(wouldHold)),
+        this);
     report.setObjectName(QStringLiteral("pasteReport"));
     report.addButton(QMessageBox::Ok);
     report.exec();
 }
 
-void Form1::reportFailure(const QString& what)
-{
-    askContinue(tr("The command could not be completed."), what);
-}
+void Form1::reportFailure(const QString& what) { askContinue(tr("The command could not be completed."), what); }
 
 // Offers to go on working or to quit, the way a desktop program reports an
 // error it did not expect. Returns true when the user goes on.

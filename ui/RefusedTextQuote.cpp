@@ -23,10 +23,9 @@ bool shownAsCode(char32_t c)
     case QChar::Separator_Line:      // U+2028
     case QChar::Separator_Paragraph: // U+2029
         return true;
-    case QChar::Separator_Space:     // no-break and other spaces the box refuses
+    case QChar::Separator_Space: // no-break and other spaces the box refuses
         return c != U' ';
-    default:
-        return false;
+    default: return false;
     }
 }
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 The Tetrafor developers
-#include "Coverage.h"
-#include "CoordinateBox.h"
 #include "Form1.h"
+#include "CoordinateBox.h"
+#include "Coverage.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -15,8 +15,8 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTest>
-#include <QWindow>
 #include <QTimer>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -56,7 +56,6 @@ QImage whiteWith(const Shape::Corners& corners, double ratio)
     return picture;
 }
 
-
 // The window as a user meets it: shown, exposed, controls found by name.
 class Window : public ::testing::Test {
 protected:
@@ -67,8 +66,7 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
     }
 
-    template <typename T = QWidget>
-    T* control(const char* name) const
+    template <typename T = QWidget> T* control(const char* name) const
     {
         T* found = form->findChild<T*>(QString::fromLatin1(name));
         EXPECT_NE(found, nullptr) << name;
@@ -126,9 +124,9 @@ protected:
     }
     if (differing == 0)
         return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << differing << " device pixels differ, the first at (" << first.x()
-                                         << ", " << first.y() << "): " << std::hex << actual.pixel(first)
-                                         << " instead of " << expected.pixel(first);
+    return ::testing::AssertionFailure() << differing << " device pixels differ, the first at (" << first.x() << ", "
+                                         << first.y() << "): " << std::hex << actual.pixel(first) << " instead of "
+                                         << expected.pixel(first);
 }
 
 // --- Layout -----------------------------------------------------------------
@@ -225,7 +223,8 @@ TEST_F(Window, ResizingMovesAndResizesNothing)
         form->resize(size);
         QApplication::processEvents();
         for (const ControlCase& c : kLayout)
-            EXPECT_EQ(control(c.name)->geometry(), c.geometry) << c.name << " at " << size.width() << "x" << size.height();
+            EXPECT_EQ(control(c.name)->geometry(), c.geometry)
+                << c.name << " at " << size.width() << "x" << size.height();
     }
 }
 
@@ -362,8 +361,8 @@ TEST_F(Window, RealScreenShowsTheSameRedPixels)
     QImage onScreen;
     const bool shown = QTest::qWaitFor([&] {
         onScreen = form->screen()
-                       ->grabWindow(form->winId(), kCanvasRect.x(), kCanvasRect.y(), kCanvasRect.width(),
-                                    kCanvasRect.height())
+                       ->grabWindow(
+                           form->winId(), kCanvasRect.x(), kCanvasRect.y(), kCanvasRect.width(), kCanvasRect.height())
                        .toImage()
                        .convertToFormat(QImage::Format_RGB32);
         return onScreen.isNull() || samePixels(onScreen, expected);
@@ -413,7 +412,7 @@ TEST_F(Window, MovingToAScreenOfAnotherRatioRendersTheSameShapeAgain)
     click("Kresli_B");
     click("button5");
     const Shape::Corners turned{{{100, 100}, {0x1.86389cp+7f, 0x1.05c5eap+7f}, {0x1.4872b2p+7f, 0x1.c3fe88p+7f},
-                                 {0x1.14742cp+6f, 0x1.86389cp+7f}}};
+        {0x1.14742cp+6f, 0x1.86389cp+7f}}};
     for (QScreen* screen : {screens[1], screens[0], screens[1]}) {
         form->windowHandle()->setScreen(screen);
         form->move(screen->geometry().topLeft() + QPoint(20, 20));
@@ -520,7 +519,8 @@ TEST_F(Window, CanvasStaysCrispAtAnyScale)
 // the test fails instead of hanging.
 class ReportWatcher {
 public:
-    explicit ReportWatcher(std::function<void(QMessageBox*)> act) : act_(std::move(act))
+    explicit ReportWatcher(std::function<void(QMessageBox*)> act)
+        : act_(std::move(act))
     {
         QObject::connect(&timer_, &QTimer::timeout, [this] { poll(); });
         timer_.start(10);
@@ -694,9 +694,9 @@ TEST_P(ReportOnScreen, FitsWithBothButtonsAndQuotesVisibly)
     });
     click("Kresli_B");
     ASSERT_TRUE(watcher.answered());
-    EXPECT_TRUE(screenArea.contains(reportArea)) << "report " << reportArea.width() << "x" << reportArea.height() << "+"
-                                                 << reportArea.x() << "+" << reportArea.y() << " on a screen of "
-                                                 << screenArea.width() << "x" << screenArea.height();
+    EXPECT_TRUE(screenArea.contains(reportArea))
+        << "report " << reportArea.width() << "x" << reportArea.height() << "+" << reportArea.x() << "+"
+        << reportArea.y() << " on a screen of " << screenArea.width() << "x" << screenArea.height();
     EXPECT_TRUE(outside.isEmpty()) << outside.join(u',').toStdString();
     EXPECT_TRUE(watcher.text().contains(refused.quoted)) << watcher.text().toStdString();
     EXPECT_EQ(box->text(), refused.text);
@@ -742,7 +742,8 @@ TEST_F(InvalidCoordinate, APasteThatDoesNotFitIsRefusedWholeNeverCut)
     pasteInto(box, megabyte);
     ASSERT_TRUE(watcher.answered());
     EXPECT_TRUE(watcher.text().contains("not pasted")) << watcher.text().toStdString();
-    EXPECT_TRUE(watcher.text().contains("1,048,576") || watcher.text().contains("1048576")) << watcher.text().toStdString();
+    EXPECT_TRUE(watcher.text().contains("1,048,576") || watcher.text().contains("1048576"))
+        << watcher.text().toStdString();
     EXPECT_EQ(box->text(), "200") << "the box keeps what it held";
 
     // What fits is pasted as usual, over the selection, the cursor after it.

@@ -11,10 +11,7 @@ namespace {
 
 const QLocale kEnglish(QLocale::English, QLocale::UnitedStates);
 
-QString repeated(const QString& piece, qsizetype times)
-{
-    return piece.repeated(times);
-}
+QString repeated(const QString& piece, qsizetype times) { return piece.repeated(times); }
 
 // The quote as the report shows it: isolated, in quotation marks.
 QString isolated(const QString& body) { return u'\u2068' + (u'"' + body + u'"') + u'\u2069'; }
