@@ -30,6 +30,16 @@ QIcon DeferredWindowIcon::builtInIcon() const
     return QIcon(QPixmap::fromImage(reader.read()));
 }
 
+// Without an icon theme of the desktop's own, Qt's theme is hicolor, where
+// the icon installed with the program is this very picture; searching it
+// would cost about a megabyte of memory for nothing.
+QIcon DeferredWindowIcon::windowIcon() const
+{
+    if (QIcon::themeName() == QLatin1String("hicolor"))
+        return builtInIcon();
+    return QIcon::fromTheme(themeName_, builtInIcon());
+}
+
 bool DeferredWindowIcon::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == &window_ && event->type() == QEvent::Paint) {
@@ -41,7 +51,7 @@ bool DeferredWindowIcon::eventFilter(QObject* watched, QEvent* event)
             this,
             [this] {
                 QGuiApplication::sync();
-                QApplication::setWindowIcon(QIcon::fromTheme(themeName_, builtInIcon()));
+                QApplication::setWindowIcon(windowIcon());
             },
             Qt::QueuedConnection);
     }

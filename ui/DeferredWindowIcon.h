@@ -22,6 +22,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    QIcon windowIcon() const;
     QIcon builtInIcon() const;
 
     QWidget& window_;
