@@ -145,4 +145,16 @@ void filledSpans(const Shape::Corners& corners, int width, int height, std::vect
     }
 }
 
+Placement placement(const Shape::Corners& corners, int width, int height)
+{
+    std::vector<Span> spans;
+    filledSpans(corners, width, height, spans);
+    if (spans.empty())
+        return Placement::NotAtAll;
+    const bool inside = std::all_of(corners.begin(), corners.end(), [&](const PointF& p) {
+        return p.X >= 0.0f && p.X <= static_cast<float>(width) && p.Y >= 0.0f && p.Y <= static_cast<float>(height);
+    });
+    return inside ? Placement::Wholly : Placement::Partly;
+}
+
 } // namespace Tetrafor

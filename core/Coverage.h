@@ -44,4 +44,16 @@ double deviceRatio(double reported) noexcept;
 // short search per crossing within the row, independent of the shape's size.
 void filledSpans(const Shape::Corners& corners, int width, int height, std::vector<Span>& spans, double ratio = 1.0);
 
+// Where the shape lies, for someone who cannot see the canvas: wholly on a
+// width x height canvas (every corner within it), partly (some pixel of
+// the canvas is filled, and some corner lies outside), or not at all (no
+// pixel is filled: outside, degenerate, or at infinity).
+enum class Placement {
+    Wholly,
+    Partly,
+    NotAtAll,
+};
+
+Placement placement(const Shape::Corners& corners, int width, int height);
+
 } // namespace Tetrafor

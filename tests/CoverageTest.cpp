@@ -207,6 +207,26 @@ TEST(Coverage, NonFiniteOrDegenerateFillsNothing)
     }
 }
 
+TEST(CoveragePlacement, SaysWhetherTheShapeIsOnTheCanvas)
+{
+    const struct {
+        const char* name;
+        Corners corners;
+        Placement expected;
+    } cases[] = {
+        {"startingSquare", {{{100, 100}, {200, 100}, {200, 200}, {100, 200}}}, Placement::Wholly},
+        {"touchingTheEdges", {{{0, 0}, {552, 0}, {552, 528}, {0, 528}}}, Placement::Wholly},
+        {"overTheLeftEdge", {{{-50, 100}, {50, 100}, {50, 200}, {-50, 200}}}, Placement::Partly},
+        {"coveringTheCanvas", {{{-1e30f, -1e30f}, {1e30f, -1e30f}, {1e30f, 1e30f}, {-1e30f, 1e30f}}},
+            Placement::Partly},
+        {"whollyBelow", {{{100, 600}, {200, 600}, {200, 700}, {100, 700}}}, Placement::NotAtAll},
+        {"degenerateAtTheOrigin", {}, Placement::NotAtAll},
+        {"atInfinity", {{{100, 100}, {kInf, 100}, {kInf, kInf}, {100, kInf}}}, Placement::NotAtAll},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(placement(c.corners, kWidth, kHeight), c.expected) << c.name;
+}
+
 TEST(Coverage, EmptyCanvasFillsNothing) { EXPECT_TRUE(fill(squareOfSide(100), 0, 0).empty()); }
 
 // Shapes of every size against the exact oracle, turned and not: the sizes

@@ -12,6 +12,9 @@ namespace Tetrafor {
 ErrorReport::ErrorReport(Icon icon, const QString& title, const QString& text, const QString& details, QWidget* parent)
     : QMessageBox(icon, title, text, NoButton, parent)
 {
+    // Announced by what it says, not by the window's title.
+    setAccessibleName(text);
+    setAccessibleDescription(details);
     setTextFormat(Qt::PlainText);
     setInformativeText(details);
     if (auto* label = findChild<QLabel*>(QStringLiteral("qt_msgbox_informativelabel")))

@@ -3,11 +3,14 @@
 #include "Form1.h"
 
 #include "Canvas.h"
+#include "CanvasAccessible.h"
 #include "CoordinateBox.h"
 #include "CoordinateEntry.h"
+#include "Coverage.h"
 #include "ErrorReport.h"
 #include "RefusedTextQuote.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QLocale>
 #include <QMessageBox>
@@ -15,6 +18,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <exception>
 #include <string>
 #include <type_traits>
@@ -34,7 +38,8 @@ struct ControlRow {
     const char* text;
     bool largeFont;
     void (Form1::*clicked)();
-    const char* meaning; // in English, for screen readers and tooltips; boxes derive theirs
+    QKeyCombination shortcut; // works wherever the focus is in the window
+    const char* meaning;      // translated; for screen readers and tooltips, boxes derive theirs
 
     static const std::array<ControlRow, 20> table;
 };
@@ -54,67 +59,74 @@ QString boxPhrase(std::size_t index)
 // Qt's font substitution picks the nearest one installed.
 QFont largeButtonFont() { return QFont(QStringLiteral("Microsoft Sans Serif"), 15); }
 
-QString sentence(const QString& text) { return text.isEmpty() ? text : text.front().toUpper() + text.mid(1); }
-
-// What a screen reader speaks and a tooltip shows: a box says which corner
-// and axis it holds ("A, x"), a button its label and what it does.
+// What a screen reader speaks and a tooltip shows. A box is named by the
+// corner and axis it holds, in the same words as the report uses; a button
+// by its label, with what it does (and its shortcut) as its description.
 void describe(QWidget* control, const ControlRow& row)
 {
-    const QString name = QString::fromLatin1(row.name);
-    QString accessibleName;
-    QString meaning = QString::fromUtf8(row.meaning ? row.meaning : "");
     if (qobject_cast<CoordinateBox*>(control)) {
-        const QString corner = name.left(1);
-        const QString axis = name.right(1).toLower();
-        accessibleName = corner + QStringLiteral(", ") + axis;
-        meaning = axis + QStringLiteral(" coordinate of corner ") + corner + QStringLiteral(", in whole pixels");
-    } else if (qobject_cast<QPushButton*>(control)) {
-        accessibleName = QString::fromLatin1(row.text) + QStringLiteral(" \u2014 ") + meaning;
+        const auto named = std::find(kCoordinateBoxes.begin(), kCoordinateBoxes.end(), row.name);
+        const auto index = static_cast<std::size_t>(named - kCoordinateBoxes.begin());
+        const QString corner(QChar(u'A' + static_cast<char16_t>(index / 2)));
+        control->setAccessibleName(
+            index % 2 == 0 ? Form1::tr("x of corner %1").arg(corner) : Form1::tr("y of corner %1").arg(corner));
+        const QString description = index % 2 == 0
+            ? Form1::tr("The x coordinate of corner %1, in whole pixels").arg(corner)
+            : Form1::tr("The y coordinate of corner %1, in whole pixels").arg(corner);
+        control->setAccessibleDescription(description);
+        control->setToolTip(description);
+    } else if (auto* button = qobject_cast<QPushButton*>(control)) {
+        const QString meaning = Form1::tr(row.meaning);
+        button->setAccessibleDescription(meaning);
+        if (row.shortcut.key() != Qt::Key_unknown) {
+            button->setShortcut(QKeySequence(row.shortcut));
+            button->setToolTip(
+                Form1::tr("%1 (%2)").arg(meaning, button->shortcut().toString(QKeySequence::NativeText)));
+        } else {
+            button->setToolTip(meaning);
+        }
     } else {
-        accessibleName = QStringLiteral("Picture");
+        control->setAccessibleName(Form1::tr("Canvas"));
     }
-    control->setAccessibleName(accessibleName);
-    control->setAccessibleDescription(sentence(meaning));
-    if (control->focusPolicy() != Qt::NoFocus)
-        control->setToolTip(sentence(meaning));
 }
 
 } // namespace
 
 // clang-format off
 const std::array<ControlRow, 20> ControlRow::table{{
-    {&Form1::pictureBox1, "pictureBox1", {24, 16, 552, 528}, nullptr, false, nullptr,
-     "the quadrilateral A, B, C, D, filled in red on white by each command"},
-    {&Form1::A_X, "A_X", {608, 24, 88, 20}, "100", false, nullptr, nullptr},
-    {&Form1::A_Y, "A_Y", {728, 24, 80, 20}, "100", false, nullptr, nullptr},
-    {&Form1::B_X, "B_X", {608, 64, 88, 20}, "200", false, nullptr, nullptr},
-    {&Form1::B_Y, "B_Y", {728, 64, 80, 20}, "100", false, nullptr, nullptr},
-    {&Form1::C_X, "C_X", {608, 96, 88, 20}, "200", false, nullptr, nullptr},
-    {&Form1::C_Y, "C_Y", {728, 96, 80, 20}, "200", false, nullptr, nullptr},
-    {&Form1::D_X, "D_X", {608, 128, 88, 20}, "100", false, nullptr, nullptr},
-    {&Form1::D_Y, "D_Y", {728, 128, 80, 20}, "200", false, nullptr, nullptr},
-    {&Form1::Kresli_B, "Kresli_B", {608, 168, 96, 40}, "kresli", false, &Form1::button1_Click,
-     "draw the quadrilateral from the coordinates"},
-    {&Form1::button1, "button1", {632, 280, 56, 40}, "dolava", false, &Form1::button1_Click_1, "move 3 pixels left"},
-    {&Form1::button2, "button2", {728, 280, 56, 40}, "doprava", false, &Form1::button2_Click, "move 3 pixels right"},
-    {&Form1::button3, "button3", {672, 336, 64, 40}, "dola", false, &Form1::button3_Click, "move 3 pixels down"},
-    {&Form1::button4, "button4", {672, 232, 64, 40}, "hore", false, &Form1::button4_Click, "move 3 pixels up"},
-    {&Form1::button5, "button5", {600, 392, 48, 40}, "+", true, &Form1::button5_Click, "turn clockwise about A"},
-    {&Form1::button6, "button6", {688, 392, 48, 40}, "-", true, &Form1::button6_Click, "turn anticlockwise about A"},
-    {&Form1::button7, "button7", {608, 448, 64, 40}, "zvacsi", false, &Form1::button7_Click, "enlarge about A"},
-    {&Form1::button8, "button8", {704, 448, 64, 40}, "zmensi", false, &Form1::button8_Click, "shrink about A"},
-    {&Form1::button9, "button9", {600, 512, 80, 40}, "button9", false, &Form1::button9_Click,
-     "fill the shape again without clearing"},
-    {&Form1::button10, "button10", {720, 512, 88, 48}, "button10", false, nullptr, "does nothing"},
+    {&Form1::pictureBox1, "pictureBox1", {24, 16, 552, 528}, nullptr, false, nullptr, {}, nullptr},
+    {&Form1::A_X, "A_X", {608, 24, 88, 20}, "100", false, nullptr, {}, nullptr},
+    {&Form1::A_Y, "A_Y", {728, 24, 80, 20}, "100", false, nullptr, {}, nullptr},
+    {&Form1::B_X, "B_X", {608, 64, 88, 20}, "200", false, nullptr, {}, nullptr},
+    {&Form1::B_Y, "B_Y", {728, 64, 80, 20}, "100", false, nullptr, {}, nullptr},
+    {&Form1::C_X, "C_X", {608, 96, 88, 20}, "200", false, nullptr, {}, nullptr},
+    {&Form1::C_Y, "C_Y", {728, 96, 80, 20}, "200", false, nullptr, {}, nullptr},
+    {&Form1::D_X, "D_X", {608, 128, 88, 20}, "100", false, nullptr, {}, nullptr},
+    {&Form1::D_Y, "D_Y", {728, 128, 80, 20}, "200", false, nullptr, {}, nullptr},
+    {&Form1::Kresli_B, "Kresli_B", {608, 168, 96, 40}, "kresli", false, &Form1::button1_Click, Qt::ALT | Qt::Key_K,
+     QT_TRANSLATE_NOOP("Tetrafor::Form1", "Draw the quadrilateral from the coordinates")},
+    {&Form1::button1, "button1", {632, 280, 56, 40}, "dolava", false, &Form1::button1_Click_1, Qt::ALT | Qt::Key_Left, QT_TRANSLATE_NOOP("Tetrafor::Form1", "Move 3 pixels left")},
+    {&Form1::button2, "button2", {728, 280, 56, 40}, "doprava", false, &Form1::button2_Click, Qt::ALT | Qt::Key_Right, QT_TRANSLATE_NOOP("Tetrafor::Form1", "Move 3 pixels right")},
+    {&Form1::button3, "button3", {672, 336, 64, 40}, "dola", false, &Form1::button3_Click, Qt::ALT | Qt::Key_Down, QT_TRANSLATE_NOOP("Tetrafor::Form1", "Move 3 pixels down")},
+    {&Form1::button4, "button4", {672, 232, 64, 40}, "hore", false, &Form1::button4_Click, Qt::ALT | Qt::Key_Up, QT_TRANSLATE_NOOP("Tetrafor::Form1", "Move 3 pixels up")},
+    {&Form1::button5, "button5", {600, 392, 48, 40}, "+", true, &Form1::button5_Click, Qt::ALT | Qt::Key_P, QT_TRANSLATE_NOOP("Tetrafor::Form1", "Turn clockwise about A")},
+    {&Form1::button6, "button6", {688, 392, 48, 40}, "-", true, &Form1::button6_Click, Qt::ALT | Qt::Key_M, QT_TRANSLATE_NOOP("Tetrafor::Form1", "Turn anticlockwise about A")},
+    {&Form1::button7, "button7", {608, 448, 64, 40}, "zvacsi", false, &Form1::button7_Click, Qt::ALT | Qt::Key_Z, QT_TRANSLATE_NOOP("Tetrafor::Form1", "Enlarge about A")},
+    {&Form1::button8, "button8", {704, 448, 64, 40}, "zmensi", false, &Form1::button8_Click, Qt::ALT | Qt::Key_N, QT_TRANSLATE_NOOP("Tetrafor::Form1", "Shrink about A")},
+    {&Form1::button9, "button9", {600, 512, 80, 40}, "button9", false, &Form1::button9_Click, Qt::ALT | Qt::Key_9,
+     QT_TRANSLATE_NOOP("Tetrafor::Form1", "Fill the shape again without clearing")},
+    {&Form1::button10, "button10", {720, 512, 88, 48}, "button10", false, nullptr, {}, QT_TRANSLATE_NOOP("Tetrafor::Form1", "Does nothing")},
 }};
 // clang-format on
 
 Form1::Form1(QWidget* parent)
     : QWidget(parent)
 {
+    CanvasAccessible::installFactory();
     InitializeComponent();
     grafika.emplace(*pictureBox1);
     stetec = QBrush(QColor(255, 0, 0));
+    describeShape();
 }
 
 void Form1::InitializeComponent()
@@ -153,6 +165,8 @@ void Form1::InitializeComponent()
             [this, i](qsizetype wouldHold) { reportRefusedPaste(i, wouldHold); });
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Form1"));
+    // Screen readers announce the window by the program's name, not its title.
+    setAccessibleName(tr("Tetrafor"));
     resize(kClientSize);
 }
 
@@ -205,6 +219,43 @@ void Form1::runCommand(const std::function<void()>& command)
     } catch (...) {
         reportFailure(tr("An unknown error occurred."));
     }
+    describeShape();
+}
+
+// The shape in words, as the canvas's description: setting it tells screen
+// readers that it changed, while the focus stays on the button pressed.
+void Form1::describeShape()
+{
+    QLocale locale;
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    auto number = [&locale](float value) -> QString {
+        if (std::isnan(value))
+            return tr("undefined");
+        if (std::isinf(value))
+            return value > 0 ? tr("infinity") : tr("minus infinity");
+        if (std::fabs(value) < 1e6f) {
+            const double tenths = std::round(static_cast<double>(value) * 10.0) / 10.0;
+            return locale.toString(tenths == 0.0 ? 0.0 : tenths, 'f', tenths == std::trunc(tenths) ? 0 : 1);
+        }
+        const int exponent = static_cast<int>(std::floor(std::log10(std::fabs(static_cast<double>(value)))));
+        const double mantissa = std::round(static_cast<double>(value) / std::pow(10.0, exponent) * 100.0) / 100.0;
+        return tr("%1 times 10 to the power of %2").arg(locale.toString(mantissa, 'g', 3), locale.toString(exponent));
+    };
+    QStringList corners;
+    for (std::size_t i = 0; i < body.corners().size(); ++i) {
+        const PointF& p = body.corners()[i];
+        corners << tr("%1 (%2, %3)").arg(QChar(u'A' + static_cast<char16_t>(i)), number(p.X), number(p.Y));
+    }
+    QString where;
+    switch (placement(body.corners(), pictureBox1->width(), pictureBox1->height())) {
+    case Placement::Wholly: where = tr("The shape is wholly on the canvas."); break;
+    case Placement::Partly: where = tr("The shape is partly on the canvas."); break;
+    case Placement::NotAtAll: where = tr("The shape is not on the canvas."); break;
+    }
+    pictureBox1->setAccessibleDescription(corners.join(tr(", ")) + tr(". ") + where);
+    // Qt 6.4 does not tell assistive technology of the change by itself.
+    QAccessibleEvent changed(pictureBox1, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&changed);
 }
 
 // The boxes in reading order, the order of kCoordinateBoxes.
@@ -230,8 +281,8 @@ void Form1::reportInvalidCoordinate(const CoordinateError& error)
     }
     const QString quoted = RefusedTextQuote::quote(QString::fromStdString(error.text()), QLocale());
     const QString details = error.why() == ParseStatus::RangeError
-        ? tr("The box for %1 holds %2, which is outside \u22122147483648 \u2026 2147483647.")
-              .arg(boxPhrase(index), quoted)
+        ? tr("The box for %1 holds %2, which is outside %3.")
+              .arg(boxPhrase(index), quoted, QStringLiteral("\u22122147483648 \u2026 2147483647"))
         : tr("The box for %1 holds %2, which is not a whole number.").arg(boxPhrase(index), quoted);
     if (!askContinue(tr("The coordinate was not accepted."), details))
         return;

@@ -59,6 +59,7 @@ private:
     void button9_Click();   // fill again, without clearing
 
     void redrawAfter(Step step);
+    void describeShape();
     void runCommand(const std::function<void()>& command);
     void reportInvalidCoordinate(const CoordinateError& error);
     void reportRefusedPaste(std::size_t box, qsizetype wouldHold);

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Tetrafor developers
 #include "DeferredWindowIcon.h"
 #include "Form1.h"
+#include "Translation.h"
 
 #include <QApplication>
 #include <QStringList>
@@ -72,6 +73,7 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(QStringLiteral("tetrafor"));
     QApplication application(qtArgc, qtArgv);
     startUpDone();
+    Tetrafor::installTranslation(application);
     // Lets the desktop match the window to its menu entry and icon, on
     // Wayland by the desktop file's name.
     const QString appId = QStringLiteral("org.tetrafor.Tetrafor");

@@ -9,6 +9,7 @@
 #include <QClipboard>
 #include <QElapsedTimer>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
@@ -26,6 +27,11 @@
 #include <memory>
 #include <string>
 #include <vector>
+
+QT_BEGIN_NAMESPACE
+// GoogleTest prints a QString as it reads.
+inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
+QT_END_NAMESPACE
 
 namespace Tetrafor {
 namespace {
@@ -128,6 +134,66 @@ protected:
                                          << first.y() << "): " << std::hex << actual.pixel(first) << " instead of "
                                          << expected.pixel(first);
 }
+
+// Runs `act` on the modal report once it is shown and active (keyboard
+// mnemonics only work in the active window; after a second it acts anyway),
+// while the command that opened it waits. Should the report still be open two seconds later, it is closed and
+// the test fails instead of hanging.
+class ReportWatcher {
+public:
+    explicit ReportWatcher(std::function<void(QMessageBox*)> act)
+        : act_(std::move(act))
+    {
+        QObject::connect(&timer_, &QTimer::timeout, [this] { poll(); });
+        timer_.start(10);
+    }
+    bool seen() const { return seen_; }
+    bool answered() const { return seen_ && !stuck_; }
+    const QString& text() const { return text_; }
+    const QStringList& buttons() const { return buttons_; }
+    QAccessible::Role role() const { return role_; }
+    const QString& accessibleName() const { return accessibleName_; }
+
+private:
+    void poll()
+    {
+        auto* report = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (seen_) {
+            if (report && report->isVisible() && acted_.hasExpired(2000)) {
+                stuck_ = true;
+                report->done(QDialog::Rejected);
+            }
+            return;
+        }
+        if (!report || !report->isVisible())
+            return;
+        if (!shown_.isValid())
+            shown_.start();
+        if (QApplication::activeWindow() != report && !shown_.hasExpired(1000))
+            return;
+        seen_ = true;
+        text_ = report->text() + "\n" + report->informativeText();
+        if (QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(report)) {
+            role_ = accessible->role();
+            accessibleName_ = accessible->text(QAccessible::Name);
+        }
+        for (QAbstractButton* b : report->buttons())
+            buttons_ << b->text();
+        acted_.start();
+        act_(report);
+    }
+
+    std::function<void(QMessageBox*)> act_;
+    QTimer timer_;
+    QElapsedTimer shown_;
+    QElapsedTimer acted_;
+    bool seen_ = false;
+    bool stuck_ = false;
+    QString text_;
+    QStringList buttons_;
+    QAccessible::Role role_ = QAccessible::NoRole;
+    QString accessibleName_;
+};
 
 // --- Layout -----------------------------------------------------------------
 
@@ -432,45 +498,218 @@ struct AccessibleCase {
     const char* control;
     const char* name;
     const char* description;
+    const char* toolTip; // for the controls that take focus
+    const char* keyBinding;
 };
 
+// Boxes are named as the report names them; buttons by their labels, with
+// what they do and their shortcut apart from the name, so nothing is spoken
+// twice.
 // clang-format off
 const AccessibleCase kAccessible[] = {
-    {"pictureBox1", "Picture", "The quadrilateral A, B, C, D, filled in red on white by each command"},
-    {"A_X", "A, x", "X coordinate of corner A, in whole pixels"},
-    {"A_Y", "A, y", "Y coordinate of corner A, in whole pixels"},
-    {"B_X", "B, x", "X coordinate of corner B, in whole pixels"},
-    {"B_Y", "B, y", "Y coordinate of corner B, in whole pixels"},
-    {"C_X", "C, x", "X coordinate of corner C, in whole pixels"},
-    {"C_Y", "C, y", "Y coordinate of corner C, in whole pixels"},
-    {"D_X", "D, x", "X coordinate of corner D, in whole pixels"},
-    {"D_Y", "D, y", "Y coordinate of corner D, in whole pixels"},
-    {"Kresli_B", "kresli \u2014 draw the quadrilateral from the coordinates", "Draw the quadrilateral from the coordinates"},
-    {"button1", "dolava \u2014 move 3 pixels left", "Move 3 pixels left"},
-    {"button2", "doprava \u2014 move 3 pixels right", "Move 3 pixels right"},
-    {"button3", "dola \u2014 move 3 pixels down", "Move 3 pixels down"},
-    {"button4", "hore \u2014 move 3 pixels up", "Move 3 pixels up"},
-    {"button5", "+ \u2014 turn clockwise about A", "Turn clockwise about A"},
-    {"button6", "- \u2014 turn anticlockwise about A", "Turn anticlockwise about A"},
-    {"button7", "zvacsi \u2014 enlarge about A", "Enlarge about A"},
-    {"button8", "zmensi \u2014 shrink about A", "Shrink about A"},
-    {"button9", "button9 \u2014 fill the shape again without clearing", "Fill the shape again without clearing"},
-    {"button10", "button10 \u2014 does nothing", "Does nothing"},
+    {"pictureBox1", "Canvas", "A (0, 0), B (0, 0), C (0, 0), D (0, 0). The shape is not on the canvas.", nullptr, nullptr},
+    {"A_X", "x of corner A", "The x coordinate of corner A, in whole pixels", "The x coordinate of corner A, in whole pixels", nullptr},
+    {"A_Y", "y of corner A", "The y coordinate of corner A, in whole pixels", "The y coordinate of corner A, in whole pixels", nullptr},
+    {"B_X", "x of corner B", "The x coordinate of corner B, in whole pixels", "The x coordinate of corner B, in whole pixels", nullptr},
+    {"B_Y", "y of corner B", "The y coordinate of corner B, in whole pixels", "The y coordinate of corner B, in whole pixels", nullptr},
+    {"C_X", "x of corner C", "The x coordinate of corner C, in whole pixels", "The x coordinate of corner C, in whole pixels", nullptr},
+    {"C_Y", "y of corner C", "The y coordinate of corner C, in whole pixels", "The y coordinate of corner C, in whole pixels", nullptr},
+    {"D_X", "x of corner D", "The x coordinate of corner D, in whole pixels", "The x coordinate of corner D, in whole pixels", nullptr},
+    {"D_Y", "y of corner D", "The y coordinate of corner D, in whole pixels", "The y coordinate of corner D, in whole pixels", nullptr},
+    {"Kresli_B", "kresli", "Draw the quadrilateral from the coordinates", "Draw the quadrilateral from the coordinates (Alt+K)", "Alt+K"},
+    {"button1", "dolava", "Move 3 pixels left", "Move 3 pixels left (Alt+Left)", "Alt+Left"},
+    {"button2", "doprava", "Move 3 pixels right", "Move 3 pixels right (Alt+Right)", "Alt+Right"},
+    {"button3", "dola", "Move 3 pixels down", "Move 3 pixels down (Alt+Down)", "Alt+Down"},
+    {"button4", "hore", "Move 3 pixels up", "Move 3 pixels up (Alt+Up)", "Alt+Up"},
+    {"button5", "+", "Turn clockwise about A", "Turn clockwise about A (Alt+P)", "Alt+P"},
+    {"button6", "-", "Turn anticlockwise about A", "Turn anticlockwise about A (Alt+M)", "Alt+M"},
+    {"button7", "zvacsi", "Enlarge about A", "Enlarge about A (Alt+Z)", "Alt+Z"},
+    {"button8", "zmensi", "Shrink about A", "Shrink about A (Alt+N)", "Alt+N"},
+    {"button9", "button9", "Fill the shape again without clearing", "Fill the shape again without clearing (Alt+9)", "Alt+9"},
+    {"button10", "button10", "Does nothing", "Does nothing", nullptr},
 };
 // clang-format on
 
 TEST_F(Window, ScreenReadersHearWhatEachControlHoldsOrDoes)
 {
+    if (QLocale().language() != QLocale::English && QLocale().language() != QLocale::C)
+        GTEST_SKIP() << "the English texts";
     for (const AccessibleCase& c : kAccessible) {
         QWidget* w = control(c.control);
         QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(w);
         ASSERT_NE(accessible, nullptr) << c.control;
         EXPECT_EQ(accessible->text(QAccessible::Name), QString::fromUtf8(c.name)) << c.control;
         EXPECT_EQ(accessible->text(QAccessible::Description), QString::fromUtf8(c.description)) << c.control;
-        if (w->focusPolicy() != Qt::NoFocus) {
-            EXPECT_EQ(w->toolTip(), QString::fromUtf8(c.description)) << c.control;
+        if (c.toolTip) {
+            EXPECT_EQ(w->toolTip(), QString::fromUtf8(c.toolTip)) << c.control;
+        }
+        if (auto* actions = accessible->actionInterface()) {
+            const QStringList bindings = actions->keyBindingsForAction(QAccessibleActionInterface::pressAction());
+            EXPECT_EQ(bindings.value(0), QString::fromUtf8(c.keyBinding ? c.keyBinding : "")) << c.control;
         }
     }
+}
+
+// The window is a frame named after the program (its title stays "Form1"),
+// the canvas an image whose description is the shape.
+TEST_F(Window, RolesForScreenReaders)
+{
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(form.get());
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->role(), QAccessible::Window);
+    EXPECT_EQ(window->text(QAccessible::Name), form->accessibleName());
+    EXPECT_FALSE(form->accessibleName().isEmpty());
+    EXPECT_EQ(form->windowTitle(), "Form1");
+
+    QAccessibleInterface* canvas = QAccessible::queryAccessibleInterface(control("pictureBox1"));
+    ASSERT_NE(canvas, nullptr);
+    EXPECT_EQ(canvas->role(), QAccessible::Graphic);
+    auto* image = static_cast<QAccessibleImageInterface*>(canvas->interface_cast(QAccessible::ImageInterface));
+    ASSERT_NE(image, nullptr);
+    click("Kresli_B");
+    EXPECT_EQ(image->imageDescription(), canvas->text(QAccessible::Description));
+    EXPECT_EQ(image->imageSize(), QSize(552, 528));
+}
+
+// After every command the canvas describes the shape in words, and screen
+// readers are told, while the focus stays on the button that was pressed.
+// (That screen readers are told of each change is checked through AT-SPI,
+// by tests/a11y: Qt passes accessibility events on only to a running bridge.)
+class ShapeInWords : public Window {
+protected:
+    QString description() const { return control("pictureBox1")->accessibleDescription(); }
+
+    // Presses a button from the keyboard, as a screen-reader user does.
+    void press(const char* button)
+    {
+        auto* b = control<QPushButton>(button);
+        b->setFocus();
+        QTest::keyClick(b, Qt::Key_Space);
+    }
+};
+
+TEST_F(ShapeInWords, EachCommandTellsWhereTheCornersAre)
+{
+    if (QLocale().language() != QLocale::English && QLocale().language() != QLocale::C)
+        GTEST_SKIP() << "the English texts";
+    const struct {
+        const char* button;
+        const char* described;
+    } steps[] = {
+        {"Kresli_B", "A (100, 100), B (200, 100), C (200, 200), D (100, 200). The shape is wholly on the canvas."},
+        {"button7", "A (100, 100), B (205, 100), C (205, 205), D (100, 205). The shape is wholly on the canvas."},
+        // Rounded to tenths: B (199.866, 132.431) and so on.
+        {"button5",
+            "A (100, 100), B (199.9, 132.4), C (167.4, 232.3), D (67.6, 199.9). The shape is wholly on the canvas."},
+        {"button1",
+            "A (97, 100), B (196.9, 132.4), C (164.4, 232.3), D (64.6, 199.9). The shape is wholly on the canvas."},
+    };
+    for (const auto& step : steps) {
+        press(step.button);
+        EXPECT_EQ(description(), QString::fromUtf8(step.described)) << step.button;
+        EXPECT_EQ(QApplication::focusWidget(), control(step.button)) << "the focus stays on the button";
+    }
+}
+
+TEST_F(ShapeInWords, FarCornersInfinityAndAFailedDrawAreSaid)
+{
+    if (QLocale().language() != QLocale::English && QLocale().language() != QLocale::C)
+        GTEST_SKIP() << "the English texts";
+    type("A_X", "-2147483648");
+    type("B_X", "2147483647");
+    type("C_X", "2147483647");
+    click("Kresli_B");
+    EXPECT_EQ(description(),
+        QStringLiteral("A (-2.15 times 10 to the power of 9, 100), B (2.15 times 10 to the power of 9, 100), "
+                       "C (2.15 times 10 to the power of 9, 200), D (100, 200). "
+                       "The shape is partly on the canvas."));
+    for (int i = 0; i < 1400; ++i)
+        click("button7");
+    EXPECT_TRUE(description().contains(QStringLiteral("infinity"))) << description().toStdString();
+    EXPECT_TRUE(description().endsWith(QStringLiteral("The shape is not on the canvas.")))
+        << description().toStdString();
+    // Turning infinite corners twice leaves infinity minus infinity.
+    click("button5");
+    click("button5");
+    EXPECT_TRUE(description().contains(QStringLiteral("undefined"))) << description().toStdString();
+
+    // A failed draw: A is set from its boxes, the rest stays, and it is said.
+    type("A_X", "10");
+    type("A_Y", "20");
+    type("B_X", "x");
+    ReportWatcher watcher([](QMessageBox* report) { QTest::keyClick(report, Qt::Key_Escape); });
+    click("Kresli_B");
+    ASSERT_TRUE(watcher.answered());
+    EXPECT_TRUE(description().startsWith(QStringLiteral("A (10, 20), B ("))) << description().toStdString();
+}
+
+// Each command has a shortcut that works wherever the focus is, even in a
+// box, where Alt with letters and arrows means nothing else.
+struct ShortcutCase {
+    const char* name;
+    Qt::Key key;
+    Shape::Corners after; // after "kresli" on the starting square
+};
+
+void PrintTo(const ShortcutCase& c, std::ostream* os) { *os << c.name; }
+
+class Shortcuts : public Window, public ::testing::WithParamInterface<ShortcutCase> {};
+
+TEST_P(Shortcuts, RunTheirCommandFromAnyFocus)
+{
+    click("Kresli_B");
+    click("button10");
+    auto* box = control<QLineEdit>("C_Y");
+    box->setFocus();
+    QTest::keyClick(box, GetParam().key, Qt::AltModifier);
+    const QImage expected = whiteWith(GetParam().after);
+    // A shortcut clicks its button as a mouse would, which takes a moment.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return canvas() == expected; }, 2000));
+    EXPECT_EQ(control<QLineEdit>("C_Y")->text(), "200") << "the key went to the command, not to the box";
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(EachCommand, Shortcuts, ::testing::Values(
+    ShortcutCase{"kresli", Qt::Key_K, {{{100, 100}, {200, 100}, {200, 200}, {100, 200}}}},
+    ShortcutCase{"dolava", Qt::Key_Left, {{{97, 100}, {197, 100}, {197, 200}, {97, 200}}}},
+    ShortcutCase{"doprava", Qt::Key_Right, {{{103, 100}, {203, 100}, {203, 200}, {103, 200}}}},
+    ShortcutCase{"dola", Qt::Key_Down, {{{100, 103}, {200, 103}, {200, 203}, {100, 203}}}},
+    ShortcutCase{"hore", Qt::Key_Up, {{{100, 97}, {200, 97}, {200, 197}, {100, 197}}}},
+    ShortcutCase{"plus", Qt::Key_P, {{{100, 100}, {0x1.86389cp+7f, 0x1.05c5eap+7f}, {0x1.4872b2p+7f, 0x1.c3fe88p+7f}, {0x1.14742cp+6f, 0x1.86389cp+7f}}}},
+    ShortcutCase{"minus", Qt::Key_M, {{{100, 100}, {0x1.86389cp+7f, 0x1.14742cp+6f}, {0x1.c3fe88p+7f, 0x1.4872b2p+7f}, {0x1.05c5eap+7f, 0x1.86389cp+7f}}}},
+    ShortcutCase{"zvacsi", Qt::Key_Z, {{{100, 100}, {205, 100}, {205, 205}, {100, 205}}}},
+    ShortcutCase{"zmensi", Qt::Key_N, {{{100, 100}, {195, 100}, {195, 195}, {100, 195}}}},
+    ShortcutCase{"button9", Qt::Key_9, {{{100, 100}, {200, 100}, {200, 200}, {100, 200}}}}),
+    [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
+
+// The program's own texts follow the locale: Slovak under LANG=sk_SK.UTF-8,
+// English otherwise (ctest runs this both ways).
+TEST_F(Window, TextsFollowTheLocale)
+{
+    const bool slovak = QLocale().language() == QLocale::Slovak;
+    const auto* kresli = control<QPushButton>("Kresli_B");
+    EXPECT_EQ(kresli->text(), "kresli") << "labels stay as they are";
+    EXPECT_EQ(kresli->accessibleDescription(),
+        slovak ? QStringLiteral("Nakresli\u0165 \u0161tvoruholn\u00EDk zo s\u00FAradn\u00EDc")
+               : QStringLiteral("Draw the quadrilateral from the coordinates"));
+    EXPECT_EQ(control("A_X")->accessibleName(), slovak ? QStringLiteral("x rohu A") : QStringLiteral("x of corner A"));
+    EXPECT_EQ(control("pictureBox1")->accessibleDescription(),
+        slovak ? QStringLiteral("A (0; 0), B (0; 0), C (0; 0), D (0; 0). \u00DAtvar nie je na pl\u00E1tne.")
+               : QStringLiteral("A (0, 0), B (0, 0), C (0, 0), D (0, 0). The shape is not on the canvas."));
+
+    type("C_X", "12.5");
+    ReportWatcher watcher([](QMessageBox* report) { QTest::keyClick(report, Qt::Key_Escape); });
+    click("Kresli_B");
+    ASSERT_TRUE(watcher.answered());
+    const QString expected = slovak
+        ? QStringLiteral("Pol\u00ED\u010Dko pre s\u00FAradnicu x rohu C obsahuje \u2068\"12.5\"\u2069, \u010Do nie je "
+                         "cel\u00E9 \u010D\u00EDslo.")
+        : QStringLiteral("The box for the x of corner C holds \u2068\"12.5\"\u2069, which is not a whole number.");
+    EXPECT_TRUE(watcher.text().contains(expected)) << watcher.text().toStdString();
+    EXPECT_EQ(watcher.buttons(),
+        slovak ? (QStringList{QStringLiteral("&Pokra\u010Dova\u0165"), QStringLiteral("&Ukon\u010Di\u0165")})
+               : (QStringList{"&Continue", "&Quit"}));
 }
 
 TEST_F(Window, ButtonLabelsFitTheirButtons)
@@ -513,58 +752,6 @@ TEST_F(Window, CanvasStaysCrispAtAnyScale)
 
 // --- The report of an invalid coordinate --------------------------------------
 
-// Runs `act` on the modal report once it is shown and active (keyboard
-// mnemonics only work in the active window; after a second it acts anyway),
-// while the command that opened it waits. Should the report still be open two seconds later, it is closed and
-// the test fails instead of hanging.
-class ReportWatcher {
-public:
-    explicit ReportWatcher(std::function<void(QMessageBox*)> act)
-        : act_(std::move(act))
-    {
-        QObject::connect(&timer_, &QTimer::timeout, [this] { poll(); });
-        timer_.start(10);
-    }
-    bool seen() const { return seen_; }
-    bool answered() const { return seen_ && !stuck_; }
-    const QString& text() const { return text_; }
-    const QStringList& buttons() const { return buttons_; }
-
-private:
-    void poll()
-    {
-        auto* report = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (seen_) {
-            if (report && report->isVisible() && acted_.hasExpired(2000)) {
-                stuck_ = true;
-                report->done(QDialog::Rejected);
-            }
-            return;
-        }
-        if (!report || !report->isVisible())
-            return;
-        if (!shown_.isValid())
-            shown_.start();
-        if (QApplication::activeWindow() != report && !shown_.hasExpired(1000))
-            return;
-        seen_ = true;
-        text_ = report->text() + "\n" + report->informativeText();
-        for (QAbstractButton* b : report->buttons())
-            buttons_ << b->text();
-        acted_.start();
-        act_(report);
-    }
-
-    std::function<void(QMessageBox*)> act_;
-    QTimer timer_;
-    QElapsedTimer shown_;
-    QElapsedTimer acted_;
-    bool seen_ = false;
-    bool stuck_ = false;
-    QString text_;
-    QStringList buttons_;
-};
-
 class InvalidCoordinate : public Window {
 protected:
     // Draws the square, then moves A and B in the boxes and breaks C_X.
@@ -590,6 +777,9 @@ TEST_F(InvalidCoordinate, ContinueLeavesWhiteCanvasPartialShapeAndTheBoxSelected
     EXPECT_TRUE(watcher.text().contains("\"12.5\"")) << watcher.text().toStdString();
     EXPECT_TRUE(watcher.text().contains("not a whole number")) << watcher.text().toStdString();
     EXPECT_EQ(watcher.buttons(), (QStringList{"&Continue", "&Quit"}));
+    // An alert, announced by what it says rather than by the window's title.
+    EXPECT_EQ(watcher.role(), QAccessible::AlertMessage);
+    EXPECT_EQ(watcher.accessibleName(), "The coordinate was not accepted.");
 
     EXPECT_TRUE(form->isVisible());
     EXPECT_TRUE(samePixels(canvas(), whiteWith({})));

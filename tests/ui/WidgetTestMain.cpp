@@ -3,6 +3,8 @@
 // GoogleTest main for the widget tests: one QApplication for the whole run.
 // Without a display the tests use Qt's offscreen platform; CI runs them once
 // that way and once on a real X server.
+#include "Translation.h"
+
 #include <QApplication>
 
 #include <gtest/gtest.h>
@@ -15,5 +17,6 @@ int main(int argc, char* argv[])
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
+    Tetrafor::installTranslation(application);
     return RUN_ALL_TESTS();
 }

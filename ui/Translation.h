@@ -1,0 +1,14 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Tetrafor developers
+#pragma once
+
+class QCoreApplication;
+
+namespace Tetrafor {
+
+// Installs the program's texts in the user's language (from the locale:
+// LANGUAGE, LC_ALL, LC_MESSAGES, LANG), Slovak or English, from the
+// translations built into the program.
+void installTranslation(QCoreApplication& application);
+
+} // namespace Tetrafor

@@ -1,0 +1,172 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<!-- SPDX-License-Identifier: MIT -->
+<!-- SPDX-FileCopyrightText: 2026 The Tetrafor developers -->
+<TS version="2.1" language="sk_SK">
+<context>
+    <name>Tetrafor::Form1</name>
+    <message>
+        <source>the x of corner %1</source>
+        <translation>súradnicu x rohu %1</translation>
+    </message>
+    <message>
+        <source>the y of corner %1</source>
+        <translation>súradnicu y rohu %1</translation>
+    </message>
+    <message>
+        <source>x of corner %1</source>
+        <translation>x rohu %1</translation>
+    </message>
+    <message>
+        <source>y of corner %1</source>
+        <translation>y rohu %1</translation>
+    </message>
+    <message>
+        <source>The x coordinate of corner %1, in whole pixels</source>
+        <translation>Súradnica x rohu %1, v celých pixeloch</translation>
+    </message>
+    <message>
+        <source>The y coordinate of corner %1, in whole pixels</source>
+        <translation>Súradnica y rohu %1, v celých pixeloch</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Canvas</source>
+        <translation>Plátno</translation>
+    </message>
+    <message>
+        <source>Draw the quadrilateral from the coordinates</source>
+        <translation>Nakresliť štvoruholník zo súradníc</translation>
+    </message>
+    <message>
+        <source>Move 3 pixels left</source>
+        <translation>Posunúť o 3 pixely doľava</translation>
+    </message>
+    <message>
+        <source>Move 3 pixels right</source>
+        <translation>Posunúť o 3 pixely doprava</translation>
+    </message>
+    <message>
+        <source>Move 3 pixels down</source>
+        <translation>Posunúť o 3 pixely dole</translation>
+    </message>
+    <message>
+        <source>Move 3 pixels up</source>
+        <translation>Posunúť o 3 pixely hore</translation>
+    </message>
+    <message>
+        <source>Turn clockwise about A</source>
+        <translation>Otočiť v smere hodinových ručičiek okolo A</translation>
+    </message>
+    <message>
+        <source>Turn anticlockwise about A</source>
+        <translation>Otočiť proti smeru hodinových ručičiek okolo A</translation>
+    </message>
+    <message>
+        <source>Enlarge about A</source>
+        <translation>Zväčšiť so stredom v A</translation>
+    </message>
+    <message>
+        <source>Shrink about A</source>
+        <translation>Zmenšiť so stredom v A</translation>
+    </message>
+    <message>
+        <source>Fill the shape again without clearing</source>
+        <translation>Vyplniť útvar znova bez mazania</translation>
+    </message>
+    <message>
+        <source>Does nothing</source>
+        <translation>Nerobí nič</translation>
+    </message>
+    <message>
+        <source>Tetrafor</source>
+        <translation>Tetrafor</translation>
+    </message>
+    <message>
+        <source>An unknown error occurred.</source>
+        <translation>Nastala neznáma chyba.</translation>
+    </message>
+    <message>
+        <source>undefined</source>
+        <translation>nedefinované</translation>
+    </message>
+    <message>
+        <source>infinity</source>
+        <translation>nekonečno</translation>
+    </message>
+    <message>
+        <source>minus infinity</source>
+        <translation>mínus nekonečno</translation>
+    </message>
+    <message>
+        <source>%1 times 10 to the power of %2</source>
+        <translation>%1 krát 10 na %2</translation>
+    </message>
+    <message>
+        <source>%1 (%2, %3)</source>
+        <translation>%1 (%2; %3)</translation>
+    </message>
+    <message>
+        <source>The shape is wholly on the canvas.</source>
+        <translation>Útvar je celý na plátne.</translation>
+    </message>
+    <message>
+        <source>The shape is partly on the canvas.</source>
+        <translation>Útvar je čiastočne na plátne.</translation>
+    </message>
+    <message>
+        <source>The shape is not on the canvas.</source>
+        <translation>Útvar nie je na plátne.</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>. </source>
+        <translation>. </translation>
+    </message>
+    <message>
+        <source>The box for %1 holds %2, which is outside %3.</source>
+        <translation>Políčko pre %1 obsahuje %2, čo je mimo rozsahu %3.</translation>
+    </message>
+    <message>
+        <source>The box for %1 holds %2, which is not a whole number.</source>
+        <translation>Políčko pre %1 obsahuje %2, čo nie je celé číslo.</translation>
+    </message>
+    <message>
+        <source>The coordinate was not accepted.</source>
+        <translation>Súradnica nebola prijatá.</translation>
+    </message>
+    <message>
+        <source>The text was not pasted.</source>
+        <translation>Text nebol vložený.</translation>
+    </message>
+    <message>
+        <source>The box for %1 takes at most %2 characters; with the pasted text it would hold %3.</source>
+        <translation>Políčko pre %1 pojme najviac %2 znakov; s vloženým textom by ich malo %3.</translation>
+    </message>
+    <message>
+        <source>The command could not be completed.</source>
+        <translation>Príkaz sa nepodarilo dokončiť.</translation>
+    </message>
+    <message>
+        <source>&amp;Continue</source>
+        <translation>&amp;Pokračovať</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Ukončiť</translation>
+    </message>
+</context>
+<context>
+    <name>Tetrafor::RefusedTextQuote</name>
+    <message>
+        <source>(%1 characters)</source>
+        <translation>(%1 znakov)</translation>
+    </message>
+</context>
+</TS>
