@@ -10,7 +10,6 @@
 #include "ErrorReport.h"
 #include "RefusedTextQuote.h"
 
-#include <QAccessible>
 #include <QApplication>
 #include <QLocale>
 #include <QMessageBox>
@@ -253,9 +252,6 @@ void Form1::describeShape()
     case Placement::NotAtAll: where = tr("The shape is not on the canvas."); break;
     }
     pictureBox1->setAccessibleDescription(corners.join(tr(", ")) + tr(". ") + where);
-    // Qt 6.4 does not tell assistive technology of the change by itself.
-    QAccessibleEvent changed(pictureBox1, QAccessible::DescriptionChanged);
-    QAccessible::updateAccessibility(&changed);
 }
 
 // The boxes in reading order, the order of kCoordinateBoxes.
