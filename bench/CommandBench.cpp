@@ -4,6 +4,7 @@
 // canvas's picture), beside the floor: the same picture cleared and one
 // polygon filled by QPainter and nothing else. Both work at the device pixel
 // ratio of the screen, so QT_SCALE_FACTOR=2 measures them on a high-DPI one.
+#include "BenchmarkSupport.h"
 #include "Canvas.h"
 #include "CanvasGraphics.h"
 #include "Shape.h"
@@ -132,20 +133,7 @@ void BM_QPainterFillOnly(benchmark::State& state, const Shape::Corners& corners)
 BENCHMARK_CAPTURE(BM_QPainterFillOnly, square, kSquare);
 BENCHMARK_CAPTURE(BM_QPainterFillOnly, huge1e30, kHuge);
 
-long residentKiB()
-{
-    std::ifstream status("/proc/self/status");
-    std::string key;
-    long value = 0;
-    while (status >> key) {
-        if (key == "VmRSS:") {
-            status >> value;
-            return value;
-        }
-        status.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
-    }
-    return -1;
-}
+using Bench::residentKiB;
 
 // 100 000 commands: the resident memory after them beside that after the
 // first 1 000 (both as counters, in KiB).
@@ -176,13 +164,4 @@ BENCHMARK(BM_ResidentMemoryOver100000Commands)->Iterations(1)->Unit(benchmark::k
 } // namespace
 } // namespace Tetrafor
 
-int main(int argc, char** argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return Tetrafor::Bench::runWithWidgets(argc, argv); }

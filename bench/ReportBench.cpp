@@ -5,6 +5,7 @@
 // has focus and nothing happens, and the resident memory over many rounds of
 // pasting and reporting. Runs on Qt's offscreen platform unless told
 // otherwise; QT_QPA_PLATFORM=xcb measures on an X server.
+#include "BenchmarkSupport.h"
 #include "CoordinateBox.h"
 #include "Form1.h"
 
@@ -28,20 +29,7 @@
 namespace Tetrafor {
 namespace {
 
-long residentKiB()
-{
-    std::ifstream status("/proc/self/status");
-    std::string key;
-    long value = 0;
-    while (status >> key) {
-        if (key == "VmRSS:") {
-            status >> value;
-            return value;
-        }
-        status.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
-    }
-    return -1;
-}
+using Bench::residentKiB;
 
 double cpuSeconds()
 {
@@ -163,13 +151,4 @@ BENCHMARK(BM_ResidentMemoryOverPasteAndReportRounds)->Iterations(1)->Unit(benchm
 } // namespace
 } // namespace Tetrafor
 
-int main(int argc, char** argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return Tetrafor::Bench::runWithWidgets(argc, argv); }
