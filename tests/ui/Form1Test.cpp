@@ -110,6 +110,14 @@ protected:
         return whiteWith({{{l, t}, {r, t}, {r, b}, {l, b}}});
     }
 
+    // Keys and focus belong to the active window; on X without a window
+    // manager nothing activates it by itself.
+    void activate() const
+    {
+        form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    }
+
     std::unique_ptr<Form1> form;
 };
 
@@ -577,6 +585,12 @@ TEST_F(Window, RolesForScreenReaders)
 // by tests/a11y: Qt passes accessibility events on only to a running bridge.)
 class ShapeInWords : public Window {
 protected:
+    void SetUp() override
+    {
+        Window::SetUp();
+        activate();
+    }
+
     QString description() const { return control("pictureBox1")->accessibleDescription(); }
 
     // Presses a button from the keyboard, as a screen-reader user does.
@@ -657,6 +671,7 @@ class Shortcuts : public Window, public ::testing::WithParamInterface<ShortcutCa
 
 TEST_P(Shortcuts, RunTheirCommandFromAnyFocus)
 {
+    activate();
     click("Kresli_B");
     click("button10");
     auto* box = control<QLineEdit>("C_Y");
