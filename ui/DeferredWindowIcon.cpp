@@ -44,16 +44,9 @@ bool DeferredWindowIcon::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == &window_ && event->type() == QEvent::Paint) {
         window_.removeEventFilter(this);
-        // Queued, it runs once this frame has been painted. The frame may
-        // still wait in the connection's buffer for the event loop to go
-        // idle: sync sends it to the window system first.
+        // Queued, it runs once this frame has been painted.
         QMetaObject::invokeMethod(
-            this,
-            [this] {
-                QGuiApplication::sync();
-                QApplication::setWindowIcon(windowIcon());
-            },
-            Qt::QueuedConnection);
+            this, [this] { QApplication::setWindowIcon(windowIcon()); }, Qt::QueuedConnection);
     }
     return false;
 }
