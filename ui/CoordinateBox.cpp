@@ -7,6 +7,7 @@
 #include <QContextMenuEvent>
 #include <QDropEvent>
 #include <QGuiApplication>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMimeData>
@@ -94,6 +95,18 @@ void CoordinateBox::dropEvent(QDropEvent* event)
         return;
     }
     QLineEdit::dropEvent(event);
+}
+
+void CoordinateBox::inputMethodEvent(QInputMethodEvent* event)
+{
+    const QString& committed = event->commitString();
+    const qsizetype wouldHold = lengthWith(committed.size() - event->replacementLength(), true);
+    if (!committed.isEmpty() && wouldHold > kMaxLength) {
+        event->accept();
+        emit pasteRefused(wouldHold);
+        return;
+    }
+    QLineEdit::inputMethodEvent(event);
 }
 
 void CoordinateBox::pasteFrom(QClipboard::Mode mode) { pasteText(QGuiApplication::clipboard()->text(mode)); }

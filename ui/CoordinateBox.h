@@ -11,7 +11,8 @@ namespace Tetrafor {
 // far more than any coordinate needs, so that whatever it holds stays cheap
 // to show and to edit. A paste or drop that would not fit is refused whole,
 // never cut to fit (a cut text could read as a number that the user did not
-// give), and pasteRefused says so; typing simply stops at the limit.
+// give), and pasteRefused says so; so is text that an input method commits.
+// Typing simply stops at the limit.
 class CoordinateBox : public QLineEdit {
     Q_OBJECT
 
@@ -36,6 +37,7 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
 
 private:
     void pasteFrom(QClipboard::Mode mode);

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QElapsedTimer>
+#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMessageBox>
@@ -921,6 +922,31 @@ INSTANTIATE_TEST_SUITE_P(InvalidCoordinate, ReportOnScreen, ::testing::Values(
     RefusedText{"markup", QStringLiteral("<b>1</b>"), QStringLiteral("<b>1</b>")}),
     [](const auto& info) { return std::string(info.param.name); });
 // clang-format on
+
+// The other ways text arrives are held to the same bound: the middle button
+// (X11's selection) and an input method's committed text.
+TEST_F(InvalidCoordinate, SelectionPasteAndInputMethodTextThatDoNotFitAreRefused)
+{
+    auto* box = control<QLineEdit>("C_X");
+    const QString tooLong = QStringLiteral("1") + QString(CoordinateBox::kMaxLength, u' ');
+    {
+        QInputMethodEvent commit;
+        commit.setCommitString(tooLong);
+        ReportWatcher watcher([](QMessageBox* report) { QTest::keyClick(report, Qt::Key_Return); });
+        box->setFocus();
+        QApplication::sendEvent(box, &commit);
+        ASSERT_TRUE(watcher.answered());
+        EXPECT_TRUE(watcher.text().contains("not pasted")) << watcher.text().toStdString();
+        EXPECT_EQ(box->text(), "200");
+    }
+    if (!QGuiApplication::clipboard()->supportsSelection())
+        GTEST_SKIP() << "this platform has no selection to paste with the middle button";
+    QGuiApplication::clipboard()->setText(tooLong, QClipboard::Selection);
+    ReportWatcher watcher([](QMessageBox* report) { QTest::keyClick(report, Qt::Key_Return); });
+    QTest::mouseClick(box, Qt::MiddleButton);
+    ASSERT_TRUE(watcher.answered());
+    EXPECT_EQ(box->text(), "200");
+}
 
 // A short paste can be undone as in any line edit; a long one starts a
 // fresh undo history, so that pasting again and again costs no memory.
