@@ -4,12 +4,14 @@
 
 // How input flows through Tetrafor
 //
-//   click ──► Form1::buttonN_Click ──► runCommand: the one place that catches errors
+//   click or shortcut ──► Form1::buttonN_Click ──► runCommand: the one place that catches errors
 //                                        1. grafika.clear(white)
 //                                        2. body.apply(step)                 core/Shape
 //                                           or setShapeFromTexts(body, the eight boxes)
 //                                        3. grafika.fillPolygon(stetec, body.corners())
 //                                           └─ filledSpans: the exact pixels core/Coverage
+//                                        then describeShape: the corners in words, as the
+//                                        canvas's accessible description (a failed draw too)
 //
 // grafika (CanvasGraphics) draws into pictureBox1 (Canvas), which keeps the
 // picture (background and filled shape) and renders it at the screen's device
@@ -18,7 +20,7 @@
 // the brush stetec and the shape body. Commands run one at a time on the GUI
 // thread; the boxes are only read, by "kresli", and never written. An invalid
 // box ends "kresli" after the clear and is reported in a modal dialog that
-// offers Continue and Quit.
+// offers Continue and Quit; the sentence is made here, in the user's language.
 
 #include "CanvasGraphics.h"
 #include "CoordinateError.h"
