@@ -44,8 +44,9 @@ void CoordinateBox::pasteText(const QString& text)
     setCursorPosition(static_cast<int>(at + text.size()));
 }
 
-// Every way Qt pastes into a line edit goes through pasteText: the paste
-// keys, the middle button (X11's selection), the context menu, a drop.
+// Every way text arrives at once is held to the same bound: the paste keys,
+// the middle button (X11's selection) and the context menu through
+// pasteText, a drop and an input method's committed text below.
 void CoordinateBox::keyPressEvent(QKeyEvent* event)
 {
     if (event == QKeySequence::Paste && !isReadOnly()) {
