@@ -4,6 +4,7 @@
 
 #include "Canvas.h"
 #include "CanvasAccessible.h"
+#include "ControlTable.h"
 #include "CoordinateBox.h"
 #include "CoordinateEntry.h"
 #include "Coverage.h"
@@ -20,32 +21,33 @@
 #include <cmath>
 #include <exception>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <variant>
 
 namespace Tetrafor {
 
-// One row per control, in creation and tab order.
+// The desktop's half of a row of kControls, in the same order: the field
+// that holds the control and the handler its click runs.
 struct ControlRow {
     // clang-format spaces pointers to members as if they were products.
     // clang-format off
     using Field = std::variant<Canvas* Form1::*, CoordinateBox* Form1::*, QPushButton* Form1::*>;
     // clang-format on
     Field field;
-    const char* name;
-    QRect geometry;
-    const char* text;
-    bool largeFont;
     void (Form1::*clicked)();
-    QKeyCombination shortcut; // works wherever the focus is in the window
-    const char* meaning;      // translated; for screen readers and tooltips, boxes derive theirs
 
-    static const std::array<ControlRow, 20> table;
+    static const std::array<ControlRow, kControls.size()> table;
 };
 
 namespace {
 
-constexpr QSize kClientSize(832, 614);
+constexpr QSize kClientSize(kClientWidth, kClientHeight);
+
+QString latin1(std::string_view text)
+{
+    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+}
 
 // "the x of corner C": the box as the report names it.
 QString boxPhrase(std::size_t index)
@@ -61,7 +63,7 @@ QFont largeButtonFont() { return QFont(QStringLiteral("Microsoft Sans Serif"), 1
 // What a screen reader speaks and a tooltip shows. A box is named by the
 // corner and axis it holds, in the same words as the report uses; a button
 // by its label, with what it does (and its shortcut) as its description.
-void describe(QWidget* control, const ControlRow& row)
+void describe(QWidget* control, const ControlSpec& row)
 {
     if (qobject_cast<CoordinateBox*>(control)) {
         const auto named = std::find(kCoordinateBoxes.begin(), kCoordinateBoxes.end(), row.name);
@@ -75,10 +77,10 @@ void describe(QWidget* control, const ControlRow& row)
         control->setAccessibleDescription(description);
         control->setToolTip(description);
     } else if (auto* button = qobject_cast<QPushButton*>(control)) {
-        const QString meaning = Form1::tr(row.meaning);
+        const QString meaning = Form1::tr(std::string(row.meaning).c_str());
         button->setAccessibleDescription(meaning);
-        if (row.shortcut.key() != Qt::Key_unknown) {
-            button->setShortcut(QKeySequence(row.shortcut));
+        if (!row.shortcut.empty()) {
+            button->setShortcut(QKeySequence(latin1(row.shortcut), QKeySequence::PortableText));
             button->setToolTip(
                 Form1::tr("%1 (%2)").arg(meaning, button->shortcut().toString(QKeySequence::NativeText)));
         } else {
@@ -92,29 +94,21 @@ void describe(QWidget* control, const ControlRow& row)
 } // namespace
 
 // clang-format off
-const std::array<ControlRow, 20> ControlRow::table{{
-    {&Form1::pictureBox1, "pictureBox1", {24, 16, 552, 528}, nullptr, false, nullptr, {}, nullptr},
-    {&Form1::A_X, "A_X", {608, 24, 88, 20}, "100", false, nullptr, {}, nullptr},
-    {&Form1::A_Y, "A_Y", {728, 24, 80, 20}, "100", false, nullptr, {}, nullptr},
-    {&Form1::B_X, "B_X", {608, 64, 88, 20}, "200", false, nullptr, {}, nullptr},
-    {&Form1::B_Y, "B_Y", {728, 64, 80, 20}, "100", false, nullptr, {}, nullptr},
-    {&Form1::C_X, "C_X", {608, 96, 88, 20}, "200", false, nullptr, {}, nullptr},
-    {&Form1::C_Y, "C_Y", {728, 96, 80, 20}, "200", false, nullptr, {}, nullptr},
-    {&Form1::D_X, "D_X", {608, 128, 88, 20}, "100", false, nullptr, {}, nullptr},
-    {&Form1::D_Y, "D_Y", {728, 128, 80, 20}, "200", false, nullptr, {}, nullptr},
-    {&Form1::Kresli_B, "Kresli_B", {608, 168, 96, 40}, "kresli", false, &Form1::button1_Click, Qt::ALT | Qt::Key_K,
-     QT_TRANSLATE_NOOP("Tetrafor::Form1", "Draw the quadrilateral from the coordinates")},
-    {&Form1::button1, "button1", {632, 280, 56, 40}, "dolava", false, &Form1::button1_Click_1, Qt::ALT | Qt::Key_Left, QT_TRANSLATE_NOOP("Tetrafor::Form1", "Move 3 pixels left")},
-    {&Form1::button2, "button2", {728, 280, 56, 40}, "doprava", false, &Form1::button2_Click, Qt::ALT | Qt::Key_Right, QT_TRANSLATE_NOOP("Tetrafor::Form1", "Move 3 pixels right")},
-    {&Form1::button3, "button3", {672, 336, 64, 40}, "dola", false, &Form1::button3_Click, Qt::ALT | Qt::Key_Down, QT_TRANSLATE_NOOP("Tetrafor::Form1", "Move 3 pixels down")},
-    {&Form1::button4, "button4", {672, 232, 64, 40}, "hore", false, &Form1::button4_Click, Qt::ALT | Qt::Key_Up, QT_TRANSLATE_NOOP("Tetrafor::Form1", "Move 3 pixels up")},
-    {&Form1::button5, "button5", {600, 392, 48, 40}, "+", true, &Form1::button5_Click, Qt::ALT | Qt::Key_P, QT_TRANSLATE_NOOP("Tetrafor::Form1", "Turn clockwise about A")},
-    {&Form1::button6, "button6", {688, 392, 48, 40}, "-", true, &Form1::button6_Click, Qt::ALT | Qt::Key_M, QT_TRANSLATE_NOOP("Tetrafor::Form1", "Turn anticlockwise about A")},
-    {&Form1::button7, "button7", {608, 448, 64, 40}, "zvacsi", false, &Form1::button7_Click, Qt::ALT | Qt::Key_Z, QT_TRANSLATE_NOOP("Tetrafor::Form1", "Enlarge about A")},
-    {&Form1::button8, "button8", {704, 448, 64, 40}, "zmensi", false, &Form1::button8_Click, Qt::ALT | Qt::Key_N, QT_TRANSLATE_NOOP("Tetrafor::Form1", "Shrink about A")},
-    {&Form1::button9, "button9", {600, 512, 80, 40}, "button9", false, &Form1::button9_Click, Qt::ALT | Qt::Key_9,
-     QT_TRANSLATE_NOOP("Tetrafor::Form1", "Fill the shape again without clearing")},
-    {&Form1::button10, "button10", {720, 512, 88, 48}, "button10", false, nullptr, {}, QT_TRANSLATE_NOOP("Tetrafor::Form1", "Does nothing")},
+const std::array<ControlRow, kControls.size()> ControlRow::table{{
+    {&Form1::pictureBox1, nullptr},
+    {&Form1::A_X, nullptr}, {&Form1::A_Y, nullptr}, {&Form1::B_X, nullptr}, {&Form1::B_Y, nullptr},
+    {&Form1::C_X, nullptr}, {&Form1::C_Y, nullptr}, {&Form1::D_X, nullptr}, {&Form1::D_Y, nullptr},
+    {&Form1::Kresli_B, &Form1::button1_Click},
+    {&Form1::button1, &Form1::button1_Click_1},
+    {&Form1::button2, &Form1::button2_Click},
+    {&Form1::button3, &Form1::button3_Click},
+    {&Form1::button4, &Form1::button4_Click},
+    {&Form1::button5, &Form1::button5_Click},
+    {&Form1::button6, &Form1::button6_Click},
+    {&Form1::button7, &Form1::button7_Click},
+    {&Form1::button8, &Form1::button8_Click},
+    {&Form1::button9, &Form1::button9_Click},
+    {&Form1::button10, nullptr},
 }};
 // clang-format on
 
@@ -131,7 +125,9 @@ Form1::Form1(QWidget* parent)
 void Form1::InitializeComponent()
 {
     QWidget* previous = nullptr;
-    for (const ControlRow& row : ControlRow::table) {
+    for (std::size_t i = 0; i < kControls.size(); ++i) {
+        const ControlSpec& spec = kControls[i];
+        const ControlRow& row = ControlRow::table[i];
         QWidget* control = std::visit(
             [this](auto field) -> QWidget* {
                 using Control = std::remove_pointer_t<std::remove_reference_t<decltype(this->*field)>>;
@@ -140,19 +136,19 @@ void Form1::InitializeComponent()
                 return created;
             },
             row.field);
-        control->setObjectName(QString::fromLatin1(row.name));
-        control->setGeometry(row.geometry);
-        if (row.largeFont)
+        control->setObjectName(latin1(spec.name));
+        control->setGeometry(spec.x, spec.y, spec.width, spec.height);
+        if (spec.largeFont)
             control->setFont(largeButtonFont());
         if (auto* box = qobject_cast<CoordinateBox*>(control))
-            box->setText(QString::fromLatin1(row.text));
+            box->setText(latin1(spec.text));
         if (auto* button = qobject_cast<QPushButton*>(control)) {
-            button->setText(QString::fromLatin1(row.text));
+            button->setText(latin1(spec.text));
             button->setAutoDefault(false);
             if (row.clicked)
                 connect(button, &QPushButton::clicked, this, row.clicked);
         }
-        describe(control, row);
+        describe(control, spec);
         if (control->focusPolicy() != Qt::NoFocus) {
             if (previous)
                 setTabOrder(previous, control);
