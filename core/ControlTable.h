@@ -2,7 +2,10 @@
 // SPDX-FileCopyrightText: 2026 The Tetrafor developers
 #pragma once
 
+#include "Shape.h"
+
 #include <array>
+#include <optional>
 #include <string_view>
 
 // Marks a text for Qt's lupdate (an alias of QT_TRANSLATE_NOOP there) without
@@ -81,6 +84,25 @@ inline constexpr std::array<ControlSpec, 20> kControls{{
      TETRAFOR_TRANSLATE_NOOP("Tetrafor::Form1", "Does nothing")},
 }};
 // clang-format on
+
+// The step of the shape that a command takes between clearing and filling.
+constexpr std::optional<Step> stepOf(Command command) noexcept
+{
+    switch (command) {
+    case Command::MoveLeft: return Step::MoveLeft;
+    case Command::MoveRight: return Step::MoveRight;
+    case Command::MoveDown: return Step::MoveDown;
+    case Command::MoveUp: return Step::MoveUp;
+    case Command::TurnPlus: return Step::TurnPlus;
+    case Command::TurnMinus: return Step::TurnMinus;
+    case Command::Enlarge: return Step::Enlarge;
+    case Command::Shrink: return Step::Shrink;
+    case Command::None:
+    case Command::Draw:
+    case Command::Refill: return std::nullopt;
+    }
+    return std::nullopt;
+}
 
 // The window's client area, which holds every control.
 inline constexpr int kClientWidth = 832;

@@ -1,0 +1,69 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Tetrafor developers
+//
+// Makes the one self-contained page: the template with its style, the core
+// module (the WebAssembly inside it), the translations and the script put in
+// place. Fails when the script asks for a text that no translation file has
+// as a source, so the page's texts cannot drift from the window's.
+//
+// node make-page.mjs OUT TEMPLATE STYLE CORE SCRIPT TS...
+import { readFileSync, writeFileSync } from 'node:fs';
+
+const [out, template, style, core, script, ...tsFiles] = process.argv.slice(2);
+if (!tsFiles.length) {
+  console.error('usage: node make-page.mjs OUT TEMPLATE STYLE CORE SCRIPT TS...');
+  process.exit(2);
+}
+
+function unescapeXml(text) {
+  return text.replace(/&(#x[0-9a-f]+|#[0-9]+|amp|lt|gt|quot|apos);/gi, (_, e) => {
+    const named = { amp: '&', lt: '<', gt: '>', quot: '"', apos: "'" }[e.toLowerCase()];
+    if (named) return named;
+    return String.fromCodePoint(e[1] === 'x' || e[1] === 'X' ? parseInt(e.slice(2), 16) : parseInt(e.slice(1), 10));
+  });
+}
+
+// { sk: { context: { source: translation } } }, from Qt Linguist's files.
+const translations = {};
+const sources = new Set();
+for (const file of tsFiles) {
+  const ts = readFileSync(file, 'utf8');
+  const language = (/<TS[^>]*\blanguage="([a-z]+)/.exec(ts) || [])[1];
+  if (!language) throw new Error(`${file}: no language`);
+  const table = (translations[language] ??= {});
+  for (const [, body] of ts.matchAll(/<context>([\s\S]*?)<\/context>/g)) {
+    const context = unescapeXml(/<name>([\s\S]*?)<\/name>/.exec(body)[1]);
+    const messages = (table[context] ??= {});
+    for (const [, message] of body.matchAll(/<message>([\s\S]*?)<\/message>/g)) {
+      const source = unescapeXml(/<source>([\s\S]*?)<\/source>/.exec(message)[1]);
+      const translation = /<translation(?![^>]*type="(?:unfinished|vanished|obsolete)")[^>]*>([\s\S]*?)<\/translation>/.exec(message);
+      sources.add(source);
+      if (translation && translation[1]) messages[source] = unescapeXml(translation[1]);
+    }
+  }
+}
+
+const scriptText = readFileSync(script, 'utf8');
+const missing = [];
+for (const [, literal] of scriptText.matchAll(/\btr\(\s*'((?:[^'\\]|\\.)*)'/g)) {
+  const source = literal.replace(/\\(.)/g, '$1');
+  if (!sources.has(source)) missing.push(source);
+}
+if (missing.length) {
+  console.error(`${script}: texts that no translation file has: ${missing.map((m) => JSON.stringify(m)).join(', ')}`);
+  process.exit(1);
+}
+
+// Inline scripts end at the first "</script", wherever it is.
+const inline = (text) => text.replace(/<\/(script)/gi, '<\\/$1');
+const parts = {
+  STYLE: readFileSync(style, 'utf8'),
+  CORE: inline(readFileSync(core, 'utf8')),
+  TRANSLATIONS: inline(`globalThis.TETRAFOR_TRANSLATIONS = ${JSON.stringify(translations)};`),
+  SCRIPT: inline(scriptText),
+};
+const page = readFileSync(template, 'utf8').replace(/\/\*@([A-Z]+)@\*\//g, (whole, name) => {
+  if (!(name in parts)) throw new Error(`${template}: unknown part ${name}`);
+  return parts[name];
+});
+writeFileSync(out, page);
