@@ -2,11 +2,13 @@
 # SPDX-License-Identifier: MIT
 # SPDX-FileCopyrightText: 2026 The Tetrafor developers
 # A prefix install holds the program, its menu entry, icon and AppStream
-# metadata, and the desktop's validators accept them.
-# Usage: install-test.sh BUILD_DIR PREFIX
+# metadata (and the page, where the tree builds it), and the desktop's
+# validators accept them.
+# Usage: install-test.sh BUILD_DIR PREFIX [PAGE]
 set -euo pipefail
 build=$1
 prefix=$2
+page=${3:-}
 rm -rf "$prefix"
 cmake --install "$build" --prefix "$prefix" >/dev/null
 
@@ -24,13 +26,17 @@ expect share/metainfo/org.tetrafor.Tetrafor.metainfo.xml
 expect share/man/man1/tetrafor.1.gz
 expect share/doc/tetrafor/copyright
 expect share/doc/tetrafor/changelog.gz
+if [ -n "$page" ]; then
+  expect share/tetrafor/tetrafor.html
+  cmp -s "$page" "$prefix/share/tetrafor/tetrafor.html" || { echo "FAIL: the installed page is not the built one"; failures=$((failures + 1)); }
+fi
 [ -x "$prefix/bin/tetrafor" ] || { echo "FAIL: bin/tetrafor is not executable"; failures=$((failures + 1)); }
 
 desktop-file-validate "$prefix/share/applications/org.tetrafor.Tetrafor.desktop" || failures=$((failures + 1))
 appstreamcli validate --no-net "$prefix/share/metainfo/org.tetrafor.Tetrafor.metainfo.xml" || failures=$((failures + 1))
 
 # Only what the program needs is installed: no headers, libraries or tests.
-unexpected=$(cd "$prefix" && find . -type f | grep -v -E '^\./(bin/tetrafor|share/(applications|icons|metainfo|doc/tetrafor|man/man1)/)' || true)
+unexpected=$(cd "$prefix" && find . -type f | grep -v -E '^\./(bin/tetrafor|share/(applications|icons|metainfo|doc/tetrafor|man/man1|tetrafor)/)' || true)
 if [ -n "$unexpected" ]; then
   echo "FAIL: unexpected files installed: $unexpected"
   failures=$((failures + 1))

@@ -3,11 +3,12 @@
 # SPDX-FileCopyrightText: 2026 The Tetrafor developers
 # The Debian package holds exactly the installed files under /usr and depends
 # on the Qt and C++ runtime libraries that dpkg-shlibdeps finds; lintian
-# passes it.
-# Usage: package-test.sh BUILD_DIR OUTPUT_DIR
+# passes it. Where the tree builds the page, the package carries it.
+# Usage: package-test.sh BUILD_DIR OUTPUT_DIR [PAGE]
 set -euo pipefail
 build=$1
 out=$2
+page=${3:-}
 rm -rf "$out"
 mkdir -p "$out"
 cpack -G DEB --config "$build/CPackConfig.cmake" -B "$out" >/dev/null
@@ -23,7 +24,8 @@ want=$(printf '%s\n' \
   ./usr/share/doc/tetrafor/copyright \
   ./usr/share/man/man1/tetrafor.1.gz \
   ./usr/share/icons/hicolor/scalable/apps/org.tetrafor.Tetrafor.svg \
-  ./usr/share/metainfo/org.tetrafor.Tetrafor.metainfo.xml | sort)
+  ./usr/share/metainfo/org.tetrafor.Tetrafor.metainfo.xml \
+  ${page:+./usr/share/tetrafor/tetrafor.html} | sort)
 if [ "$files" != "$want" ]; then
   echo "FAIL: the package holds"
   echo "$files"
