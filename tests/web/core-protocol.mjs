@@ -6,6 +6,7 @@
 // into node. Both answer each request line with one line.
 import { spawn } from 'node:child_process';
 import { createRequire } from 'node:module';
+import { resolve } from 'node:path';
 import { createInterface } from 'node:readline';
 
 const hex32 = (n) => (n >>> 0).toString(16).padStart(8, '0');
@@ -50,7 +51,7 @@ export function nativeCore(driver) {
 // The page's core, from the module the page embeds.
 export async function wasmCore(modulePath) {
   const require = createRequire(import.meta.url);
-  const core = await require(modulePath)();
+  const core = await require(resolve(modulePath))();
   const corners = () => new Float32Array(core.HEAPF32.buffer, core._tetrafor_corner_buffer(), 8);
   const cornersLine = () => {
     core._tetrafor_read_corners();
