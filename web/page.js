@@ -215,17 +215,20 @@
       if (dirty) context.putImageData(image, 0, 0, dirty.left, dirty.top, dirty.width, dirty.height);
     }
 
-    function watchRatio() {
-      const query = matchMedia(`(resolution: ${window.devicePixelRatio || 1}dppx)`);
-      query.addEventListener(
-        'change',
-        () => {
-          render();
-          watchRatio();
-        },
-        { once: true }
-      );
+    // A move to another screen or a zoom changes the device pixel ratio;
+    // browsers tell it by the resolution query, some only by a resize.
+    let renderedRatio = window.devicePixelRatio || 1;
+    function followRatio() {
+      const now = window.devicePixelRatio || 1;
+      if (now === renderedRatio) return;
+      renderedRatio = now;
+      render();
+      watchRatio();
     }
+    function watchRatio() {
+      matchMedia(`(resolution: ${renderedRatio}dppx)`).addEventListener('change', followRatio, { once: true });
+    }
+    window.addEventListener('resize', followRatio);
 
     // Hands the ten texts of "kresli" to the core and sets the shape.
     const encoder = new TextEncoder();

@@ -6,6 +6,7 @@
 // and the WebAssembly core can be held to the native core. Numbers cross as
 // their bits in hex, texts as hex UTF-8:
 //   corners B0 … B7      set the corners (float bits, x then y, A to D)
+//   read                 → the corners
 //   step N               one step of the shape          → the corners
 //   texts H0 … H9        "kresli" on eight texts + signs → code, the corners
 //   spans W H R          spans of the shape (R: double bits) → count, digest
@@ -97,6 +98,8 @@ int main()
                 std::memcpy(&corners[i], &bits, sizeof bits);
             }
             tetrafor_write_corners();
+            answer = cornersLine();
+        } else if (request == "read") {
             answer = cornersLine();
         } else if (request == "step") {
             int step = 0;

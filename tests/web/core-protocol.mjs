@@ -74,6 +74,9 @@ export async function wasmCore(modulePath) {
       core._tetrafor_write_corners();
       return cornersLine();
     },
+    read() {
+      return cornersLine();
+    },
     step(n) {
       core._tetrafor_apply(Number(n));
       return cornersLine();

@@ -1,0 +1,445 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Tetrafor developers
+//
+// The page in a real browser, driven by real clicks and keys. After every
+// command the canvas is read back, device pixel by device pixel, and held to
+// the picture that the native core gives for the same commands: red where its
+// spans are, and elsewhere white after a clear or the window's own colour
+// (an untouched canvas) before one. Each case starts from a fresh page.
+//
+// node page-test.mjs chromium|firefox PAGE DRIVER [CASE-NAME-PART]
+import { launch, fileUrl } from './browser.mjs';
+import { doubleBitsHex, hexUtf8, nativeCore } from './core-protocol.mjs';
+
+const [browserName, pagePath, driver, only] = process.argv.slice(2);
+const CANVAS = { width: 552, height: 528 };
+const BOXES = ['A_X', 'A_Y', 'B_X', 'B_Y', 'C_X', 'C_Y', 'D_X', 'D_Y'];
+const START = ['100', '100', '200', '100', '200', '200', '100', '200'];
+const STEP = { button1: 0, button2: 1, button4: 2, button3: 3, button5: 4, button6: 5, button7: 6, button8: 7 };
+const SHORTCUT = {
+  KeyK: 'Kresli_B', ArrowLeft: 'button1', ArrowRight: 'button2', ArrowDown: 'button3', ArrowUp: 'button4',
+  KeyP: 'button5', KeyM: 'button6', KeyZ: 'button7', KeyN: 'button8', Digit9: 'button9',
+};
+const TAB_ORDER = [...BOXES, 'Kresli_B', ...Array.from({ length: 10 }, (_, i) => `button${i + 1}`)];
+
+// What the page should show, kept by the native core.
+class Expected {
+  constructor(core, ratio, signs) {
+    this.core = core;
+    this.ratio = ratio;
+    this.signs = signs;
+    this.width = Math.round(CANVAS.width * ratio);
+    this.height = Math.round(CANVAS.height * ratio);
+    this.background = 'none';
+    this.fills = new Map(); // corners → spans
+    this.texts = [...START];
+    this.ended = false;
+  }
+  async reset() {
+    await this.core.request('corners 0 0 0 0 0 0 0 0');
+  }
+  clear() {
+    this.background = 'white';
+    this.fills.clear();
+  }
+  async fill() {
+    const corners = await this.core.request('read');
+    if (this.fills.has(corners)) return;
+    const dump = await this.core.request(`dump ${this.width} ${this.height} ${doubleBitsHex(this.ratio)}`);
+    this.fills.set(corners, dump ? dump.split(' ').map(Number) : []);
+  }
+  async command(name) {
+    if (this.ended || name === 'button10') return null;
+    if (name === 'button9') return this.fill();
+    this.clear();
+    if (name === 'Kresli_B') {
+      const answer = await this.core.request(`texts ${[...this.texts, ...this.signs].map(hexUtf8).join(' ')}`);
+      const code = Number(answer.split(' ')[0]);
+      if (code !== 0) return code;
+      return this.fill();
+    }
+    await this.core.request(`step ${STEP[name]}`);
+    return this.fill();
+  }
+  // Red runs per row, merged as the eye sees them.
+  redRuns() {
+    const rows = new Map();
+    for (const spans of this.fills.values()) {
+      for (let i = 0; i < spans.length; i += 3) {
+        if (!rows.has(spans[i])) rows.set(spans[i], []);
+        rows.get(spans[i]).push([spans[i + 1], spans[i + 2]]);
+      }
+    }
+    const runs = [];
+    for (const y of [...rows.keys()].sort((a, b) => a - b)) {
+      const pieces = rows.get(y).sort((a, b) => a[0] - b[0]);
+      let [x0, x1] = pieces[0];
+      for (const [a, b] of pieces.slice(1)) {
+        if (a <= x1) x1 = Math.max(x1, b);
+        else {
+          runs.push(y, x0, x1);
+          [x0, x1] = [a, b];
+        }
+      }
+      runs.push(y, x0, x1);
+    }
+    return runs;
+  }
+}
+
+// The canvas read back: its size, the red runs of each row, and how many
+// pixels are white, untouched (transparent) or anything else.
+function readCanvas() {
+  const canvas = document.getElementById('pictureBox1');
+  const { data } = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height);
+  const words = new Uint32Array(data.buffer);
+  const runs = [];
+  let white = 0;
+  let clear = 0;
+  let other = 0;
+  for (let y = 0; y < canvas.height; ++y) {
+    let start = -1;
+    for (let x = 0; x <= canvas.width; ++x) {
+      const w = x < canvas.width ? words[y * canvas.width + x] : 0;
+      const red = w === 0xff0000ff;
+      if (red && start < 0) start = x;
+      if (!red && start >= 0) {
+        runs.push(y, start, x);
+        start = -1;
+      }
+      if (x === canvas.width || red) continue;
+      if (w === 0xffffffff) ++white;
+      else if (w === 0) ++clear;
+      else ++other;
+    }
+  }
+  const box = canvas.getBoundingClientRect();
+  return { width: canvas.width, height: canvas.height, cssWidth: box.width, cssHeight: box.height, runs, white, clear, other };
+}
+
+class Session {
+  constructor(page, expected, label) {
+    this.page = page;
+    this.expected = expected;
+    this.label = label;
+    this.failures = [];
+    this.checks = 0;
+  }
+  fail(message) {
+    this.failures.push(`${this.label}: ${message}`);
+  }
+  async checkCanvas(after) {
+    ++this.checks;
+    const got = await this.page.evaluate(readCanvas);
+    const e = this.expected;
+    if (got.width !== e.width || got.height !== e.height) {
+      return this.fail(`after ${after}: canvas holds ${got.width} x ${got.height} device pixels, not ${e.width} x ${e.height}`);
+    }
+    if (got.cssWidth !== CANVAS.width || got.cssHeight !== CANVAS.height) {
+      this.fail(`after ${after}: canvas is ${got.cssWidth} x ${got.cssHeight} CSS pixels`);
+    }
+    const want = e.redRuns();
+    if (want.join() !== got.runs.join()) {
+      let i = 0;
+      while (i < want.length && want[i] === got.runs[i]) ++i;
+      i -= i % 3;
+      this.fail(
+        `after ${after}: red pixels differ from row ${Math.min(want[i] ?? Infinity, got.runs[i] ?? Infinity)}: ` +
+          `want [${want.slice(i, i + 6)}] got [${got.runs.slice(i, i + 6)}] (${want.length / 3} vs ${got.runs.length / 3} runs)`
+      );
+    }
+    const rest = got.width * got.height - want.reduce((sum, v, i) => (i % 3 === 2 ? sum + v - want[i - 1] : sum), 0);
+    const wantWhite = e.background === 'white' ? rest : 0;
+    if (got.other || got.white !== wantWhite || got.clear !== rest - wantWhite) {
+      this.fail(`after ${after}: ${got.white} white, ${got.clear} untouched and ${got.other} other pixels; want ${wantWhite} white`);
+    }
+  }
+  async command(name, how = 'click') {
+    const code = await this.expected.command(name);
+    if (how === 'click') await this.page.click(`#${name}`);
+    else {
+      await this.page.keyboard.down('Alt');
+      await this.page.keyboard.press(how);
+      await this.page.keyboard.up('Alt');
+    }
+    await this.checkCanvas(`${name} (${how})`);
+    const open = await this.page.$eval('#errorReport', (d) => d.open);
+    if (open !== Boolean(code)) this.fail(`after ${name}: the error report is ${open ? '' : 'not '}open`);
+    return code;
+  }
+  async type(box, text) {
+    this.expected.texts[BOXES.indexOf(box)] = text;
+    await this.page.click(`#${box}`);
+    await this.page.keyboard.down('Control');
+    await this.page.keyboard.press('KeyA');
+    await this.page.keyboard.up('Control');
+    await this.page.keyboard.press('Backspace');
+    if (text) await this.page.keyboard.type(text);
+    const value = await this.page.$eval(`#${box}`, (b) => b.value);
+    if (value !== text) this.fail(`${box} holds ${JSON.stringify(value)} after typing ${JSON.stringify(text)}`);
+  }
+  async report() {
+    return this.page.evaluate(() => ({
+      open: document.getElementById('errorReport').open,
+      text: document.getElementById('errorText').textContent,
+      details: document.getElementById('errorDetails').textContent,
+      focused: document.activeElement && document.activeElement.id,
+    }));
+  }
+  async focus() {
+    return this.page.evaluate(() => {
+      const a = document.activeElement;
+      return { id: a && a.id, start: a && a.selectionStart, end: a && a.selectionEnd, length: a && a.value && a.value.length };
+    });
+  }
+  // Waits, briefly, for what the page does after a dialog closes, which it
+  // learns from an event that follows the click.
+  async settle(predicate, ...args) {
+    await this.page.waitForFunction(predicate, { timeout: 3000 }, ...args).catch(() => {});
+  }
+  expect(condition, message) {
+    ++this.checks;
+    if (!condition) this.fail(message);
+  }
+}
+
+const flow = (...names) => async (s) => {
+  for (const name of names) await s.command(name);
+};
+
+const CASES = [
+  {
+    name: 'the starting square, moved right and up',
+    run: async (s) => {
+      await s.checkCanvas('loading');
+      await flow('Kresli_B', 'button2', 'button4')(s);
+    },
+  },
+  {
+    name: 'every command in turn, and refill and button10 change nothing',
+    run: flow('Kresli_B', 'button1', 'button3', 'button5', 'button5', 'button6', 'button7', 'button8', 'button9', 'button10', 'button8'),
+  },
+  {
+    name: 'a shape command before the first draw leaves plain white',
+    run: async (s) => {
+      await s.command('button9'); // the degenerate shape on the untouched canvas
+      await s.command('button10');
+      await s.command('button5');
+    },
+  },
+  {
+    name: 'shortcuts work from a box and type nothing into it',
+    run: async (s) => {
+      await s.page.click('#A_X');
+      for (const key of ['KeyK', 'ArrowRight', 'ArrowDown', 'KeyP', 'KeyM', 'KeyZ', 'KeyN', 'Digit9', 'ArrowLeft', 'ArrowUp']) {
+        await s.command(SHORTCUT[key], key);
+      }
+      const { id } = await s.focus();
+      s.expect(id === 'A_X', `the focus moved to ${id}`);
+      const value = await s.page.$eval('#A_X', (b) => b.value);
+      s.expect(value === '100', `A_X holds ${JSON.stringify(value)}`);
+    },
+  },
+  {
+    name: 'a bow tie partly off the canvas, enlarged and turned',
+    run: async (s) => {
+      for (const [box, text] of [['A_X', '-50'], ['A_Y', '-40'], ['B_X', '700'], ['B_Y', '600'], ['C_X', '700'], ['C_Y', '-50'], ['D_X', '-60'], ['D_Y', '590']]) {
+        await s.type(box, text);
+      }
+      await flow('Kresli_B', 'button7', 'button7', 'button6', 'button2')(s);
+    },
+  },
+  {
+    name: 'corners far outside the canvas, and wholly outside',
+    run: async (s) => {
+      for (const [box, text] of [['A_X', '-2000000000'], ['A_Y', '264'], ['B_X', '2147483647'], ['B_Y', '-2147483648'], ['C_X', '400'], ['C_Y', '2000000000']]) {
+        await s.type(box, text);
+      }
+      await flow('Kresli_B', 'button5', 'button8')(s);
+      await s.type('A_X', '-900');
+      await s.type('B_X', '-800');
+      await s.type('C_X', '-700');
+      await s.type('D_X', '-600');
+      for (const box of ['A_Y', 'B_Y', 'C_Y', 'D_Y']) await s.type(box, '100');
+      await s.command('Kresli_B');
+    },
+  },
+  {
+    name: 'an invalid C_X: white canvas, A and B new, C and D kept; Continue; refill',
+    run: async (s) => {
+      await s.command('Kresli_B');
+      await s.type('A_X', '150');
+      await s.type('B_Y', '130');
+      await s.type('C_X', '2x0');
+      await s.type('D_X', '20');
+      const code = await s.command('Kresli_B');
+      s.expect(code === 4 * 4 + 1, `the core refused with ${code}`);
+      const report = await s.report();
+      s.expect(report.text === 'The coordinate was not accepted.', `the report says ${JSON.stringify(report.text)}`);
+      s.expect(
+        report.details === 'The box for the x of corner C holds \u2068"2x0"\u2069, which is not a whole number.',
+        `the details say ${JSON.stringify(report.details)}`
+      );
+      s.expect(report.focused === 'continueButton', `the report's focus is on ${report.focused}`);
+      await s.page.click('#continueButton');
+      await s.settle(() => document.activeElement.id === 'C_X');
+      const focus = await s.focus();
+      s.expect(focus.id === 'C_X' && focus.start === 0 && focus.end === 3, `after Continue: ${JSON.stringify(focus)}`);
+      await s.command('button9');
+      await s.command('button2');
+    },
+  },
+  {
+    name: 'Escape answers the report with Continue; the page goes on working',
+    run: async (s) => {
+      await s.type('D_Y', '');
+      await s.command('Kresli_B');
+      await s.page.keyboard.press('Escape');
+      await s.settle(() => document.activeElement.id === 'D_Y');
+      const report = await s.report();
+      s.expect(!report.open, 'Escape left the report open');
+      const focus = await s.focus();
+      s.expect(focus.id === 'D_Y', `after Escape the focus is on ${focus.id}`);
+      await s.type('D_Y', '300');
+      await s.command('Kresli_B');
+    },
+  },
+  {
+    name: 'a number out of range, then Quit ends the exercise',
+    // Firefox lets the page close a tab that automation opened: the page
+    // would be gone before it could be looked at.
+    stubClose: true,
+    run: async (s) => {
+      await s.command('Kresli_B');
+      await s.type('A_Y', '2147483648');
+      await s.command('Kresli_B');
+      const report = await s.report();
+      s.expect(/^The box for the y of corner A holds .*2147483648.*, which is outside /.test(report.details), report.details);
+      await s.page.click('#quitButton');
+      s.expected.ended = true;
+      await s.settle(() => !document.getElementById('ended').hidden);
+      const ended = await s.page.evaluate(() => ({
+        notice: !document.getElementById('ended').hidden && document.getElementById('ended').textContent,
+        disabled: [...document.querySelectorAll('#Form1 button, #Form1 input')].every((e) => e.disabled),
+        closing: window.closeAsked === true,
+      }));
+      s.expect(ended.notice && ended.disabled && ended.closing, `after Quit: ${JSON.stringify(ended)}`);
+      await s.page.click('#Kresli_B').catch(() => {});
+      await s.page.keyboard.down('Alt');
+      await s.page.keyboard.press('KeyK');
+      await s.page.keyboard.up('Alt');
+      await s.checkCanvas('clicks after Quit');
+    },
+  },
+  {
+    name: 'Tab visits the boxes and buttons in order, never the canvas',
+    run: async (s) => {
+      await s.page.click('#A_X');
+      const seen = ['A_X'];
+      for (let i = 1; i < TAB_ORDER.length; ++i) {
+        await s.page.keyboard.press('Tab');
+        seen.push((await s.focus()).id);
+      }
+      s.expect(seen.join() === TAB_ORDER.join(), `Tab went ${seen.join(' ')}`);
+      await s.page.keyboard.down('Shift');
+      await s.page.keyboard.press('Tab');
+      await s.page.keyboard.up('Shift');
+      const back = (await s.focus()).id;
+      s.expect(back === 'button9', `Shift+Tab from button10 went to ${back}`);
+    },
+  },
+  {
+    name: "the locale's minus sign",
+    languages: ['sv-SE'],
+    signs: ['\u2212', '+'],
+    run: async (s) => {
+      await s.type('A_X', '\u221220');
+      await s.type('B_Y', '\u22125');
+      await flow('Kresli_B', 'button5')(s);
+    },
+  },
+  {
+    name: 'in Slovak',
+    languages: ['sk-SK'],
+    run: async (s) => {
+      await s.type('B_X', 'dvesto');
+      await s.command('Kresli_B');
+      const report = await s.report();
+      const lang = await s.page.evaluate(() => document.documentElement.lang);
+      s.expect(lang === 'sk', `the page's language is ${lang}`);
+      s.expect(report.text && report.text !== 'The coordinate was not accepted.', `the report says ${report.text}`);
+      s.expect(report.details.includes('\u2068"dvesto"\u2069'), `the details say ${report.details}`);
+      await s.page.click('#continueButton');
+    },
+  },
+  {
+    name: 'a new device pixel ratio paints the picture again, unasked',
+    run: async (s) => {
+      await flow('Kresli_B', 'button5', 'button9')(s);
+      const ratio = s.expected.ratio === 1 ? 2 : 1;
+      // Headless Chromium's emulation tells a page of a new ratio only
+      // together with a new size, as a move to another screen does.
+      await s.page.setViewport({ width: 901, height: 700, deviceScaleFactor: ratio });
+      await s.settle((r) => document.getElementById('pictureBox1').width === Math.round(552 * r), ratio);
+      const moved = new Expected(s.expected.core, ratio, s.expected.signs);
+      moved.background = s.expected.background;
+      const corners = [...s.expected.fills.keys()];
+      for (const c of corners) {
+        await moved.core.request(`corners ${c}`);
+        await moved.fill();
+      }
+      s.expected = moved;
+      await s.checkCanvas('the ratio changed');
+    },
+  },
+];
+
+const browser = await launch(browserName);
+const core = nativeCore(driver);
+let failures = [];
+let checks = 0;
+try {
+  for (const ratio of [1, 2]) {
+    for (const c of CASES) {
+      if (only && !c.name.includes(only)) continue;
+      const page = await browser.newPage();
+      if (c.languages) {
+        await page.evaluateOnNewDocument((languages) => {
+          Object.defineProperty(navigator, 'languages', { get: () => languages });
+          Object.defineProperty(navigator, 'language', { get: () => languages[0] });
+        }, c.languages);
+      }
+      if (c.stubClose) {
+        await page.evaluateOnNewDocument(() => {
+          window.close = () => {
+            window.closeAsked = true;
+          };
+        });
+      }
+      const errors = [];
+      page.on('pageerror', (e) => errors.push(e.message));
+      await page.setViewport({ width: 900, height: 700, deviceScaleFactor: ratio });
+      await page.goto(fileUrl(pagePath));
+      await page.waitForSelector('body[data-ready]');
+      const expected = new Expected(core, ratio, c.signs || ['-', '+']);
+      await expected.reset();
+      const session = new Session(page, expected, `${browserName} at ${ratio}: ${c.name}`);
+      try {
+        await c.run(session);
+      } catch (error) {
+        session.fail(`threw ${error.stack || error}`);
+      }
+      for (const e of errors) session.fail(`page error: ${e}`);
+      failures = failures.concat(session.failures);
+      checks += session.checks;
+      console.log(`${session.failures.length ? 'FAIL' : 'ok  '} ${session.label} (${session.checks} checks)`);
+      await page.close();
+    }
+  }
+} finally {
+  core.close();
+  await browser.close();
+}
+for (const f of failures) console.log(`FAIL: ${f}`);
+console.log(`${browserName}: ${checks} checks, ${failures.length} failed`);
+process.exit(failures.length ? 1 : 0);
