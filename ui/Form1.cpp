@@ -44,10 +44,7 @@ namespace {
 
 constexpr QSize kClientSize(kClientWidth, kClientHeight);
 
-QString latin1(std::string_view text)
-{
-    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
-}
+QString latin1(std::string_view text) { return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())); }
 
 // "the x of corner C": the box as the report names it.
 QString boxPhrase(std::size_t index)

@@ -97,8 +97,8 @@ std::string controlsJson()
         appendJsonString(out, kindName(c.kind));
         out += ",\"name\":";
         appendJsonString(out, c.name);
-        out += ",\"x\":" + std::to_string(c.x) + ",\"y\":" + std::to_string(c.y) + ",\"width\":"
-            + std::to_string(c.width) + ",\"height\":" + std::to_string(c.height) + ",\"text\":";
+        out += ",\"x\":" + std::to_string(c.x) + ",\"y\":" + std::to_string(c.y)
+            + ",\"width\":" + std::to_string(c.width) + ",\"height\":" + std::to_string(c.height) + ",\"text\":";
         appendJsonString(out, c.text);
         out += ",\"largeFont\":";
         out += c.largeFont ? "true" : "false";

@@ -56,5 +56,4 @@ int tetrafor_placement(int width, int height);
 // client area's size and, in tab order, each control's kind, name, place,
 // text, font, step (-1: none), command, shortcut and meaning.
 const char* tetrafor_controls();
-
 }

@@ -388,6 +388,7 @@
     watchRatio();
     describeShape();
     document.body.dataset.ready = 'true';
+    performance.mark('tetrafor-ready'); // the page takes commands from here on
   }
 
   start().catch((error) => {
