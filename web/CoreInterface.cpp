@@ -7,6 +7,7 @@
 #include "Coverage.h"
 #include "Shape.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <exception>
@@ -32,6 +33,10 @@ struct Exercise {
     std::array<float, 8> corners{};
     std::vector<Span> spans;
     std::vector<std::int32_t> spanData;
+    std::vector<std::uint32_t> picture;
+    int width = 0;
+    int height = 0;
+    std::array<std::int32_t, 4> box{};
     std::string controls;
 };
 
@@ -202,6 +207,58 @@ TETRAFOR_EXPORT int tetrafor_spans(int width, int height, double ratio)
 }
 
 TETRAFOR_EXPORT const std::int32_t* tetrafor_span_data() { return exercise().spanData.data(); }
+
+TETRAFOR_EXPORT std::uint32_t* tetrafor_picture(int width, int height, std::uint32_t colour)
+{
+    Exercise& e = exercise();
+    try {
+        e.width = std::max(width, 0);
+        e.height = std::max(height, 0);
+        e.picture.assign(static_cast<std::size_t>(e.width) * static_cast<std::size_t>(e.height), colour);
+        return e.picture.data();
+    } catch (...) {
+        e.width = e.height = 0;
+        e.picture.clear();
+        return nullptr;
+    }
+}
+
+TETRAFOR_EXPORT void tetrafor_paint_box(int left, int top, int right, int bottom, std::uint32_t colour)
+{
+    Exercise& e = exercise();
+    left = std::clamp(left, 0, e.width);
+    right = std::clamp(right, left, e.width);
+    top = std::clamp(top, 0, e.height);
+    bottom = std::clamp(bottom, top, e.height);
+    for (int y = top; y < bottom; ++y) {
+        auto* row = e.picture.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(e.width);
+        std::fill(row + left, row + right, colour);
+    }
+}
+
+TETRAFOR_EXPORT bool tetrafor_paint(std::uint32_t colour, double ratio)
+{
+    Exercise& e = exercise();
+    try {
+        filledSpans(bufferedCorners(), e.width, e.height, e.spans, ratio);
+    } catch (...) {
+        return false;
+    }
+    if (e.spans.empty())
+        return false;
+    int left = e.width;
+    int right = 0;
+    for (const Span& span : e.spans) {
+        auto* row = e.picture.data() + static_cast<std::size_t>(span.y) * static_cast<std::size_t>(e.width);
+        std::fill(row + span.x0, row + span.x1, colour);
+        left = std::min(left, span.x0);
+        right = std::max(right, span.x1);
+    }
+    e.box = {left, e.spans.front().y, right, e.spans.back().y + 1};
+    return true;
+}
+
+TETRAFOR_EXPORT const std::int32_t* tetrafor_box() { return exercise().box.data(); }
 
 TETRAFOR_EXPORT double tetrafor_device_ratio(double reported) { return deviceRatio(reported); }
 

@@ -8,8 +8,9 @@
 //   page click ──► the page's command ──► clear its canvas
 //                                    ──► tetrafor_set_from_texts (texts in
 //                                        tetrafor_text_buffer) or tetrafor_apply
-//                                    ──► tetrafor_read_corners, tetrafor_spans
-//                                        ──► the page paints the spans
+//                                    ──► tetrafor_read_corners, tetrafor_paint:
+//                                        the spans, into the picture the page
+//                                        shows through a view on its bytes
 
 #include <cstdint>
 
@@ -44,6 +45,23 @@ void tetrafor_write_corners();
 // tetrafor_span_data then holds as y, x0, x1 triples, or -1 on failure.
 int tetrafor_spans(int width, int height, double ratio);
 const std::int32_t* tetrafor_span_data();
+
+// The picture that the page shows: width x height device pixels, 32 bits
+// each (RGBA bytes, as a canvas's image data holds them), in the module's
+// memory, all of the given colour. Returns it, or null when that much cannot
+// be had; the page reads its pixels through a view on the same bytes.
+std::uint32_t* tetrafor_picture(int width, int height, std::uint32_t colour);
+
+// Paints the polygon in the corner buffer into the picture in one colour,
+// at the ratio given. Returns false when no pixel is filled; otherwise the
+// box of what was painted is in tetrafor_box.
+bool tetrafor_paint(std::uint32_t colour, double ratio);
+
+// Paints the box [left, right) x [top, bottom) of the picture in one colour.
+void tetrafor_paint_box(int left, int top, int right, int bottom, std::uint32_t colour);
+
+// left, top, right, bottom: the box of the last tetrafor_paint.
+const std::int32_t* tetrafor_box();
 
 // The ratio that the spans use for a reported one (Tetrafor::deviceRatio).
 double tetrafor_device_ratio(double reported);

@@ -54,13 +54,23 @@ if (missing.length) {
   process.exit(1);
 }
 
+// Indentation and whole-line comments are for the reader of the sources,
+// not worth their bytes in the page. (No string of ours spans lines.)
+const compact = (text) =>
+  text
+    .split('\n')
+    .map((line) => line.trim())
+    .filter((line) => line && !line.startsWith('//'))
+    .join('\n');
+const compactStyle = (text) => compact(text.replace(/\/\*[\s\S]*?\*\//g, ''));
+
 // Inline scripts end at the first "</script", wherever it is.
 const inline = (text) => text.replace(/<\/(script)/gi, '<\\/$1');
 const parts = {
-  STYLE: readFileSync(style, 'utf8'),
+  STYLE: compactStyle(readFileSync(style, 'utf8')),
   CORE: inline(readFileSync(core, 'utf8')),
   TRANSLATIONS: inline(`globalThis.TETRAFOR_TRANSLATIONS = ${JSON.stringify(translations)};`),
-  SCRIPT: inline(scriptText),
+  SCRIPT: inline(compact(scriptText)),
 };
 const page = readFileSync(template, 'utf8').replace(/\/\*@([A-Z]+)@\*\//g, (whole, name) => {
   if (!(name in parts)) throw new Error(`${template}: unknown part ${name}`);

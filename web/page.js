@@ -112,6 +112,7 @@
     const elements = {};
     const boxes = [];
     let canvas = null;
+    let canvasSize = null; // in CSS pixels; asking the element would force a layout
 
     document.documentElement.lang = translations[FORM] ? language : 'en';
     form.setAttribute('aria-label', tr('Tetrafor'));
@@ -128,6 +129,7 @@
       if (control.largeFont) element.className = 'large';
       if (control.kind === 'canvas') {
         canvas = element;
+        canvasSize = { width: control.width, height: control.height };
         element.setAttribute('role', 'img');
         element.setAttribute('aria-label', tr('Canvas'));
         element.setAttribute('aria-describedby', 'shapeDescription');
@@ -164,43 +166,60 @@
     const context = canvas.getContext('2d', { alpha: true });
     const picture = { background: 0, fills: [] };
     let image = null;
-    let pixels = null;
+    let pictureAt = 0;
     let ratio = 1;
 
     const cornerBuffer = () => new Float32Array(core.HEAPF32.buffer, core._tetrafor_corner_buffer(), 8);
 
-    function paintSpans(corners) {
+    // Boxes of device pixels, [left, right) x [top, bottom): where the
+    // buffer differs from the background, and what the canvas lacks of it.
+    // A command puts only the latter on the canvas, once, at its end.
+    let marked = null;
+    let dirty = null;
+    const union = (a, b) =>
+      !a ? b : !b ? a : {
+        left: Math.min(a.left, b.left),
+        top: Math.min(a.top, b.top),
+        right: Math.max(a.right, b.right),
+        bottom: Math.max(a.bottom, b.bottom),
+      };
+
+    // The picture lives in the core's memory, the canvas's image data is a
+    // view on it; a grown memory means a new view.
+    function view() {
+      if (image && image.data.buffer === core.HEAPU8.buffer) return;
+      image = new ImageData(new Uint8ClampedArray(core.HEAPU8.buffer, pictureAt, 4 * canvas.width * canvas.height), canvas.width, canvas.height);
+    }
+
+    function paint(corners) {
       cornerBuffer().set(corners);
-      const count = core._tetrafor_spans(image.width, image.height, ratio);
-      if (count <= 0) return null;
-      const spans = new Int32Array(core.HEAP32.buffer, core._tetrafor_span_data(), 3 * count);
-      let left = image.width;
-      let right = 0;
-      for (let i = 0; i < spans.length; i += 3) {
-        const row = spans[i] * image.width;
-        pixels.fill(RED, row + spans[i + 1], row + spans[i + 2]);
-        left = Math.min(left, spans[i + 1]);
-        right = Math.max(right, spans[i + 2]);
-      }
-      return { left, top: spans[0], width: right - left, height: spans[spans.length - 3] - spans[0] + 1 };
+      if (!core._tetrafor_paint(RED, ratio)) return null;
+      const [left, top, right, bottom] = new Int32Array(core.HEAP32.buffer, core._tetrafor_box(), 4);
+      return { left, top, right, bottom };
     }
 
     function render() {
       ratio = core._tetrafor_device_ratio(window.devicePixelRatio || 1);
-      canvas.width = Math.round(canvas.clientWidth * (window.devicePixelRatio || 1)) || 1;
-      canvas.height = Math.round(canvas.clientHeight * (window.devicePixelRatio || 1)) || 1;
-      image = context.createImageData(canvas.width, canvas.height);
-      pixels = new Uint32Array(image.data.buffer);
-      pixels.fill(picture.background);
-      for (const corners of picture.fills) paintSpans(corners);
+      canvas.width = Math.round(canvasSize.width * (window.devicePixelRatio || 1));
+      canvas.height = Math.round(canvasSize.height * (window.devicePixelRatio || 1));
+      pictureAt = core._tetrafor_picture(canvas.width, canvas.height, picture.background);
+      if (!pictureAt) throw new Error(tr('An unknown error occurred.'));
+      image = null;
+      marked = null;
+      for (const corners of picture.fills) marked = union(marked, paint(corners));
+      view();
       context.putImageData(image, 0, 0);
+      dirty = null;
     }
 
     function clear() {
+      const whole = { left: 0, top: 0, right: canvas.width, bottom: canvas.height };
+      const stale = picture.background !== WHITE ? whole : marked;
+      if (stale) core._tetrafor_paint_box(stale.left, stale.top, stale.right, stale.bottom, WHITE);
+      dirty = union(dirty, stale);
+      marked = null;
       picture.background = WHITE;
       picture.fills = [];
-      pixels.fill(WHITE);
-      context.putImageData(image, 0, 0);
     }
 
     function fill() {
@@ -211,8 +230,16 @@
       const known = picture.fills.some((f) => new Uint32Array(f.buffer).every((b, i) => b === bits[i]));
       if (known) return;
       picture.fills.push(corners);
-      const dirty = paintSpans(corners);
-      if (dirty) context.putImageData(image, 0, 0, dirty.left, dirty.top, dirty.width, dirty.height);
+      const painted = paint(corners);
+      marked = union(marked, painted);
+      dirty = union(dirty, painted);
+    }
+
+    function flush() {
+      if (!dirty) return;
+      view();
+      context.putImageData(image, 0, 0, dirty.left, dirty.top, dirty.right - dirty.left, dirty.bottom - dirty.top);
+      dirty = null;
     }
 
     // A move to another screen or a zoom changes the device pixel ratio;
@@ -258,10 +285,23 @@
         'The shape is wholly on the canvas.',
         'The shape is partly on the canvas.',
         'The shape is not on the canvas.',
-      ][core._tetrafor_placement(canvas.clientWidth, canvas.clientHeight)];
+      ][core._tetrafor_placement(canvasSize.width, canvasSize.height)];
       const text = corners.join(tr(', ')) + tr('. ') + tr(where);
       canvas.setAttribute('aria-description', text);
       description.textContent = text;
+    }
+
+    // Told after the pixels, not before them: a screen reader speaks it
+    // later anyway, and commands in quick succession (a held shortcut) are
+    // told once, as they end.
+    let describing = false;
+    function describeSoon() {
+      if (describing) return;
+      describing = true;
+      setTimeout(() => {
+        describing = false;
+        describeShape();
+      }, 0);
     }
 
     // The reports. Only one can be open; while it is, the page is inert.
@@ -364,7 +404,8 @@
       } catch (error) {
         reportFailure(error && error.message ? String(error.message) : tr('An unknown error occurred.'));
       }
-      describeShape();
+      flush();
+      describeSoon();
     }
 
     // Shortcuts work wherever the focus is, by the key's place on the

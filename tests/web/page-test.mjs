@@ -213,6 +213,14 @@ const CASES = [
     run: async (s) => {
       await s.checkCanvas('loading');
       await flow('Kresli_B', 'button2', 'button4')(s);
+      // What a screen reader is told, once the commands have ended.
+      const told = 'A (103, 97), B (203, 97), C (203, 197), D (103, 197). The shape is wholly on the canvas.';
+      await s.settle((t) => document.getElementById('shapeDescription').textContent === t, told);
+      const description = await s.page.evaluate(() => ({
+        live: document.getElementById('shapeDescription').textContent,
+        canvas: document.getElementById('pictureBox1').getAttribute('aria-description'),
+      }));
+      s.expect(description.live === told && description.canvas === told, `the shape is told as ${JSON.stringify(description)}`);
     },
   },
   {
