@@ -340,6 +340,52 @@ const CASES = [
     },
   },
   {
+    name: 'a paste too long for a box is refused and reported; one that fits goes in',
+    run: async (s) => {
+      const paste = async (text, box) => {
+        // Into the clipboard by a real copy, out of it by a real paste.
+        await s.page.evaluate((t) => {
+          const scratch = document.createElement('textarea');
+          scratch.id = 'scratch';
+          scratch.value = t;
+          document.body.appendChild(scratch);
+        }, text);
+        await s.page.click('#scratch');
+        await s.page.keyboard.down('Control');
+        await s.page.keyboard.press('KeyA');
+        await s.page.keyboard.press('KeyC');
+        await s.page.keyboard.up('Control');
+        await s.page.evaluate(() => document.getElementById('scratch').remove());
+        await s.page.click(`#${box}`);
+        await s.page.keyboard.press('End');
+        await s.page.keyboard.down('Control');
+        await s.page.keyboard.press('KeyV');
+        await s.page.keyboard.up('Control');
+      };
+      await paste('7'.repeat(254), 'B_X');
+      await s.settle(() => document.getElementById('pasteReport').open);
+      const refused = await s.page.evaluate(() => ({
+        open: document.getElementById('pasteReport').open,
+        details: document.getElementById('pasteDetails').textContent,
+        value: document.getElementById('B_X').value,
+      }));
+      s.expect(
+        refused.open && refused.value === '200' &&
+          refused.details === 'The box for the x of corner B takes at most 256 characters; with the pasted text it would hold 257.',
+        `after a paste of 254 characters: ${JSON.stringify(refused)}`
+      );
+      await s.page.keyboard.press('Enter');
+      await s.settle(() => document.activeElement.id === 'B_X');
+      s.expect((await s.focus()).id === 'B_X', 'the focus did not return to B_X');
+      await paste('7'.repeat(253), 'B_X');
+      const value = await s.page.$eval('#B_X', (b) => b.value);
+      s.expect(value === '200' + '7'.repeat(253), `a paste that fits left B_X holding ${value.length} characters`);
+      s.expected.texts[2] = value;
+      await s.command('Kresli_B'); // out of range
+      await s.page.click('#continueButton');
+    },
+  },
+  {
     name: 'Tab visits the boxes and buttons in order, never the canvas',
     run: async (s) => {
       await s.page.click('#A_X');
