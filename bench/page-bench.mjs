@@ -18,20 +18,24 @@ const median = (values) => {
 };
 
 // In the page: rounds of `count` commands, "doprava" and "dolava" in turn
-// after one "kresli", each followed by reading one canvas pixel back. Timed
-// per round, since the page's clock is coarse.
-function commandRounds(count, rounds) {
+// after one "kresli", timed per round, since the page's clock is coarse.
+// With `readBack`, each command is followed by reading one canvas pixel
+// back, which proves its pixels are there; without, a command ends when the
+// canvas has taken them (putImageData has returned). `floor` clicks
+// "button10" instead, which has no handler: what a click costs the browser
+// before any handler of ours runs.
+function commandRounds(count, rounds, readBack, floor) {
   const canvas = document.getElementById('pictureBox1');
   const context = canvas.getContext('2d');
-  const right = document.getElementById('button2');
-  const left = document.getElementById('button1');
+  const right = document.getElementById(floor ? 'button10' : 'button2');
+  const left = document.getElementById(floor ? 'button10' : 'button1');
   document.getElementById('Kresli_B').click();
   const perCommand = [];
   for (let r = 0; r < rounds; ++r) {
     const start = performance.now();
     for (let i = 0; i < count; ++i) {
       (i % 2 ? left : right).click();
-      context.getImageData(canvas.width >> 1, canvas.height >> 1, 1, 1);
+      if (readBack) context.getImageData(canvas.width >> 1, canvas.height >> 1, 1, 1);
     }
     perCommand.push(((performance.now() - start) * 1000) / count);
   }
@@ -46,9 +50,17 @@ try {
     await page.setViewport({ width: 900, height: 700, deviceScaleFactor: ratio });
     await page.goto(url);
     await page.waitForSelector('body[data-ready]');
-    await page.evaluate(commandRounds, 200, 3); // warm up
-    const perCommand = await page.evaluate(commandRounds, 500, 9);
-    console.log(`whole command, starting square, ratio ${ratio}: ${median(perCommand).toFixed(1)} us (median of 9 rounds of 500)`);
+    await page.evaluate(commandRounds, 200, 3, true, false); // warm up
+    const figures = {};
+    for (const [name, readBack, floor] of [['click to pixels', false, false], ['and one pixel read back', true, false], ['click alone (button10)', false, true]]) {
+      figures[name] = median(await page.evaluate(commandRounds, 500, 15, readBack, floor));
+    }
+    const handler = figures['click to pixels'] - figures['click alone (button10)'];
+    console.log(
+      `ratio ${ratio}, medians of 15 rounds of 500 commands: ` +
+        Object.entries(figures).map(([name, us]) => `${name} ${us.toFixed(1)} us`).join(', ') +
+        `; from the handler to the pixels ${handler.toFixed(1)} us`
+    );
     await page.close();
   }
 
