@@ -16,11 +16,12 @@
 // grafika (CanvasGraphics) draws into pictureBox1 (Canvas), which keeps the
 // picture (background and filled shape) and renders it at the screen's device
 // resolution, again whenever that resolution changes.
-// Form1 owns everything: the twenty controls (built from one table), grafika,
-// the brush stetec and the shape body. Commands run one at a time on the GUI
-// thread; the boxes are only read, by "kresli", and never written. An invalid
-// box ends "kresli" after the clear and is reported in a modal dialog that
-// offers Continue and Quit; the sentence is made here, in the user's language.
+// Form1 owns everything: the twenty controls (built from the core's table,
+// core/ControlTable.h, as the page is), grafika, the brush stetec and the
+// shape body. Commands run one at a time on the GUI thread; the boxes are
+// only read, by "kresli", and never written. An invalid box ends "kresli"
+// after the clear and is reported in a modal dialog that offers Continue and
+// Quit; the sentence is made here, in the user's language.
 
 #include "CanvasGraphics.h"
 #include "CoordinateError.h"

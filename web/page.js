@@ -44,7 +44,15 @@
   // whole grapheme clusters, invisible and direction-changing characters as
   // their codes, isolated from the sentence around it; then its length.
   const QUOTE_MAX = 32;
-  const segmenter = new Intl.Segmenter(locale, { granularity: 'grapheme' });
+  // Where a browser cannot segment text, code points stand in for clusters.
+  const segmenter = Intl.Segmenter
+    ? new Intl.Segmenter(locale, { granularity: 'grapheme' })
+    : {
+        segment: (text) => {
+          let index = 0;
+          return Array.from(text, (segment) => ({ segment, index: (index += segment.length) - segment.length }));
+        },
+      };
   function shownAsCode(c) {
     return /^[\p{Cc}\p{Cf}\p{Cs}\p{Zl}\p{Zp}]$/u.test(c) || (c !== ' ' && /^\p{Zs}$/u.test(c));
   }
