@@ -113,20 +113,16 @@
     );
   }
 
-  async function start() {
-    const core = await globalThis.createTetraforCore();
-    const layout = JSON.parse(core.UTF8ToString(core._tetrafor_controls()));
+  // The window: the controls of the core's table, at their places, with
+  // their texts, names and descriptions, in tab order.
+  function buildWindow(layout, handlers) {
     const form = document.getElementById('Form1');
     const elements = {};
     const boxes = [];
     let canvas = null;
-    let canvasSize = null; // in CSS pixels; asking the element would force a layout
-
-    document.documentElement.lang = translations[FORM] ? language : 'en';
     form.setAttribute('aria-label', tr('Tetrafor'));
     for (const control of layout.controls) {
-      const tag = { canvas: 'canvas', box: 'input', button: 'button' }[control.kind];
-      const element = document.createElement(tag);
+      const element = document.createElement({ canvas: 'canvas', box: 'input', button: 'button' }[control.kind]);
       element.id = control.name;
       Object.assign(element.style, {
         left: control.x + 'px',
@@ -136,25 +132,26 @@
       });
       if (control.largeFont) element.className = 'large';
       if (control.kind === 'canvas') {
-        canvas = element;
-        canvasSize = { width: control.width, height: control.height };
+        canvas = { element, width: control.width, height: control.height };
         element.setAttribute('role', 'img');
         element.setAttribute('aria-label', tr('Canvas'));
         element.setAttribute('aria-describedby', 'shapeDescription');
       } else if (control.kind === 'box') {
         const index = boxes.length;
+        const letter = cornerLetter(index);
+        const x = index % 2 === 0;
         boxes.push(element);
         element.type = 'text';
         element.value = control.text;
         element.maxLength = MAX_LENGTH;
         element.spellcheck = false;
         element.autocomplete = 'off';
-        element.setAttribute('aria-label', arg(tr(index % 2 === 0 ? 'x of corner %1' : 'y of corner %1'), cornerLetter(index)));
+        element.setAttribute('aria-label', arg(tr(x ? 'x of corner %1' : 'y of corner %1'), letter));
         element.title = arg(
-          tr(index % 2 === 0 ? 'The x coordinate of corner %1, in whole pixels' : 'The y coordinate of corner %1, in whole pixels'),
-          cornerLetter(index)
+          tr(x ? 'The x coordinate of corner %1, in whole pixels' : 'The y coordinate of corner %1, in whole pixels'),
+          letter
         );
-        element.addEventListener('beforeinput', (event) => refuseLongInsert(event, index));
+        element.addEventListener('beforeinput', (event) => handlers.insert(event, index));
       } else {
         element.type = 'button';
         element.textContent = control.text;
@@ -162,25 +159,29 @@
         element.setAttribute('aria-description', meaning);
         element.title = control.shortcut ? arg(tr('%1 (%2)'), meaning, control.shortcut) : meaning;
         if (control.shortcut) element.setAttribute('aria-keyshortcuts', control.shortcut);
-        if (control.command) element.addEventListener('click', () => runCommand(control));
+        if (control.command) element.addEventListener('click', () => handlers.command(control));
       }
       elements[control.name] = element;
       form.appendChild(element);
     }
+    return { form, elements, boxes, canvas };
+  }
 
-    // The picture: the background (none until the first clear, so the
-    // window's own colour shows) and the shapes filled since, painted in
-    // device pixels from the core's spans.
-    const context = canvas.getContext('2d', { alpha: true });
-    const picture = { background: 0, fills: [] };
+  // The picture on the canvas: the background (none until the first clear,
+  // so the window's own colour shows) and the shapes filled since, painted
+  // from the core's spans into a picture of device pixels in the core's
+  // memory, of which the canvas's image data is a view. It is kept so that
+  // it can be painted again at another device pixel ratio.
+  function createPicture(core, canvas) {
+    const context = canvas.element.getContext('2d');
+    const cornerBuffer = () => new Float32Array(core.HEAPF32.buffer, core._tetrafor_corner_buffer(), 8);
+    let background = 0;
+    let fills = [];
     let image = null;
     let pictureAt = 0;
     let ratio = 1;
-
-    const cornerBuffer = () => new Float32Array(core.HEAPF32.buffer, core._tetrafor_corner_buffer(), 8);
-
     // Boxes of device pixels, [left, right) x [top, bottom): where the
-    // buffer differs from the background, and what the canvas lacks of it.
+    // picture differs from the background, and what the canvas lacks of it.
     // A command puts only the latter on the canvas, once, at its end.
     let marked = null;
     let dirty = null;
@@ -192,11 +193,11 @@
         bottom: Math.max(a.bottom, b.bottom),
       };
 
-    // The picture lives in the core's memory, the canvas's image data is a
-    // view on it; a grown memory means a new view.
+    // A grown memory needs a new view.
     function view() {
       if (image && image.data.buffer === core.HEAPU8.buffer) return;
-      image = new ImageData(new Uint8ClampedArray(core.HEAPU8.buffer, pictureAt, 4 * canvas.width * canvas.height), canvas.width, canvas.height);
+      const { width, height } = canvas.element;
+      image = new ImageData(new Uint8ClampedArray(core.HEAPU8.buffer, pictureAt, 4 * width * height), width, height);
     }
 
     function paint(corners) {
@@ -206,64 +207,90 @@
       return { left, top, right, bottom };
     }
 
-    function render() {
-      ratio = core._tetrafor_device_ratio(window.devicePixelRatio || 1);
-      canvas.width = Math.round(canvasSize.width * (window.devicePixelRatio || 1));
-      canvas.height = Math.round(canvasSize.height * (window.devicePixelRatio || 1));
-      pictureAt = core._tetrafor_picture(canvas.width, canvas.height, picture.background);
-      if (!pictureAt) throw new Error(tr('An unknown error occurred.'));
-      image = null;
-      marked = null;
-      for (const corners of picture.fills) marked = union(marked, paint(corners));
-      view();
-      context.putImageData(image, 0, 0);
-      dirty = null;
-    }
+    return {
+      render() {
+        const reported = window.devicePixelRatio || 1;
+        ratio = core._tetrafor_device_ratio(reported);
+        canvas.element.width = Math.round(canvas.width * reported);
+        canvas.element.height = Math.round(canvas.height * reported);
+        pictureAt = core._tetrafor_picture(canvas.element.width, canvas.element.height, background);
+        if (!pictureAt) throw new Error(tr('An unknown error occurred.'));
+        image = null;
+        marked = null;
+        for (const corners of fills) marked = union(marked, paint(corners));
+        view();
+        context.putImageData(image, 0, 0);
+        dirty = null;
+      },
+      clear() {
+        const whole = { left: 0, top: 0, right: canvas.element.width, bottom: canvas.element.height };
+        const stale = background !== WHITE ? whole : marked;
+        if (stale) core._tetrafor_paint_box(stale.left, stale.top, stale.right, stale.bottom, WHITE);
+        dirty = union(dirty, stale);
+        marked = null;
+        background = WHITE;
+        fills = [];
+      },
+      // Fills the shape as the core holds it now.
+      fill() {
+        core._tetrafor_read_corners();
+        const corners = cornerBuffer().slice();
+        const bits = new Uint32Array(corners.buffer);
+        // Filling a shape again over itself changes no pixel: keep it once.
+        if (fills.some((f) => new Uint32Array(f.buffer).every((b, i) => b === bits[i]))) return;
+        fills.push(corners);
+        const painted = paint(corners);
+        marked = union(marked, painted);
+        dirty = union(dirty, painted);
+      },
+      // Puts what changed on the canvas.
+      flush() {
+        if (!dirty) return;
+        view();
+        context.putImageData(image, 0, 0, dirty.left, dirty.top, dirty.right - dirty.left, dirty.bottom - dirty.top);
+        dirty = null;
+      },
+    };
+  }
 
-    function clear() {
-      const whole = { left: 0, top: 0, right: canvas.width, bottom: canvas.height };
-      const stale = picture.background !== WHITE ? whole : marked;
-      if (stale) core._tetrafor_paint_box(stale.left, stale.top, stale.right, stale.bottom, WHITE);
-      dirty = union(dirty, stale);
-      marked = null;
-      picture.background = WHITE;
-      picture.fills = [];
+  // The reports: modal dialogs, one at a time; while one is open the page is
+  // inert. `then` gets the answer when it closes (Escape answers Continue).
+  function createReports() {
+    let afterReport = null;
+    const errorReport = document.getElementById('errorReport');
+    const pasteReport = document.getElementById('pasteReport');
+    for (const dialog of [errorReport, pasteReport]) {
+      dialog.addEventListener('close', () => {
+        const then = afterReport;
+        afterReport = null;
+        if (then) then(dialog.returnValue);
+      });
     }
+    document.getElementById('continueButton').textContent = withoutMnemonic(tr('&Continue'));
+    document.getElementById('quitButton').textContent = withoutMnemonic(tr('&Quit'));
+    document.getElementById('okButton').textContent = tr('OK', PAGE);
+    function show(dialog, prefix, text, details, then) {
+      document.getElementById(prefix + 'Text').textContent = text;
+      document.getElementById(prefix + 'Details').textContent = details;
+      dialog.setAttribute('aria-label', text);
+      afterReport = then;
+      dialog.returnValue = '';
+      dialog.showModal();
+    }
+    return {
+      open: () => afterReport !== null,
+      error: (text, details, then) => show(errorReport, 'error', text, details, then),
+      paste: (text, details, then) => show(pasteReport, 'paste', text, details, then),
+    };
+  }
 
-    function fill() {
-      core._tetrafor_read_corners();
-      const corners = cornerBuffer().slice();
-      const bits = new Uint32Array(corners.buffer);
-      // Filling a shape again over itself changes no pixel: keep it once.
-      const known = picture.fills.some((f) => new Uint32Array(f.buffer).every((b, i) => b === bits[i]));
-      if (known) return;
-      picture.fills.push(corners);
-      const painted = paint(corners);
-      marked = union(marked, painted);
-      dirty = union(dirty, painted);
-    }
-
-    function flush() {
-      if (!dirty) return;
-      view();
-      context.putImageData(image, 0, 0, dirty.left, dirty.top, dirty.right - dirty.left, dirty.bottom - dirty.top);
-      dirty = null;
-    }
-
-    // A move to another screen or a zoom changes the device pixel ratio;
-    // browsers tell it by the resolution query, some only by a resize.
-    let renderedRatio = window.devicePixelRatio || 1;
-    function followRatio() {
-      const now = window.devicePixelRatio || 1;
-      if (now === renderedRatio) return;
-      renderedRatio = now;
-      render();
-      watchRatio();
-    }
-    function watchRatio() {
-      matchMedia(`(resolution: ${renderedRatio}dppx)`).addEventListener('change', followRatio, { once: true });
-    }
-    window.addEventListener('resize', followRatio);
+  async function start() {
+    const core = await globalThis.createTetraforCore();
+    const layout = JSON.parse(core.UTF8ToString(core._tetrafor_controls()));
+    document.documentElement.lang = translations[FORM] ? language : 'en';
+    const reports = createReports();
+    const { form, elements, boxes, canvas } = buildWindow(layout, { command: runCommand, insert: refuseLongInsert });
+    const picture = createPicture(core, canvas);
 
     // Hands the ten texts of "kresli" to the core and sets the shape.
     const encoder = new TextEncoder();
@@ -282,23 +309,24 @@
       return core._tetrafor_set_from_texts();
     }
 
+    // The shape in words, for screen readers: the canvas's description and a
+    // live region that they read out.
     const description = document.getElementById('shapeDescription');
     function describeShape() {
       core._tetrafor_read_corners();
-      const c = cornerBuffer();
+      const c = new Float32Array(core.HEAPF32.buffer, core._tetrafor_corner_buffer(), 8);
       const corners = [0, 1, 2, 3].map((i) =>
         arg(tr('%1 (%2, %3)'), String.fromCharCode(65 + i), describeNumber(c[2 * i]), describeNumber(c[2 * i + 1]))
       );
       const where = [
-        'The shape is wholly on the canvas.',
-        'The shape is partly on the canvas.',
-        'The shape is not on the canvas.',
-      ][core._tetrafor_placement(canvasSize.width, canvasSize.height)];
-      const text = corners.join(tr(', ')) + tr('. ') + tr(where);
-      canvas.setAttribute('aria-description', text);
+        tr('The shape is wholly on the canvas.'),
+        tr('The shape is partly on the canvas.'),
+        tr('The shape is not on the canvas.'),
+      ][core._tetrafor_placement(canvas.width, canvas.height)];
+      const text = corners.join(tr(', ')) + tr('. ') + where;
+      canvas.element.setAttribute('aria-description', text);
       description.textContent = text;
     }
-
     // Told after the pixels, not before them: a screen reader speaks it
     // later anyway, and commands in quick succession (a held shortcut) are
     // told once, as they end.
@@ -312,29 +340,6 @@
       }, 0);
     }
 
-    // The reports. Only one can be open; while it is, the page is inert.
-    const errorReport = document.getElementById('errorReport');
-    const pasteReport = document.getElementById('pasteReport');
-    let afterReport = null;
-    function report(dialog, textId, detailsId, text, details, then) {
-      document.getElementById(textId).textContent = text;
-      document.getElementById(detailsId).textContent = details;
-      dialog.setAttribute('aria-label', text);
-      afterReport = then;
-      dialog.returnValue = '';
-      dialog.showModal();
-    }
-    for (const dialog of [errorReport, pasteReport]) {
-      dialog.addEventListener('close', () => {
-        const then = afterReport;
-        afterReport = null;
-        if (then) then(dialog.returnValue);
-      });
-    }
-    document.getElementById('continueButton').textContent = withoutMnemonic(tr('&Continue'));
-    document.getElementById('quitButton').textContent = withoutMnemonic(tr('&Quit'));
-    document.getElementById('okButton').textContent = tr('OK', PAGE);
-
     function reportInvalidCoordinate(result) {
       const index = result >> 2;
       const box = boxes[index];
@@ -342,7 +347,7 @@
         (result & 3) === 2
           ? arg(tr('The box for %1 holds %2, which is outside %3.'), boxPhrase(index), quote(box.value), RANGE)
           : arg(tr('The box for %1 holds %2, which is not a whole number.'), boxPhrase(index), quote(box.value));
-      report(errorReport, 'errorText', 'errorDetails', tr('The coordinate was not accepted.'), details, (answer) => {
+      reports.error(tr('The coordinate was not accepted.'), details, (answer) => {
         if (answer === 'quit') return end();
         box.focus();
         box.select();
@@ -350,11 +355,14 @@
     }
 
     function reportFailure(what) {
-      report(errorReport, 'errorText', 'errorDetails', tr('The command could not be completed.'), what, (answer) => {
+      reports.error(tr('The command could not be completed.'), what, (answer) => {
         if (answer === 'quit') end();
       });
     }
 
+    // A paste (or drop) that would make a box hold more than it takes is
+    // refused whole and reported, as on the desktop; typing stops at the
+    // bound by itself.
     function refuseLongInsert(event, index) {
       if (!/^insertFrom(Paste|Drop|YankOrKill)|^insertReplacementText/.test(event.inputType)) return;
       const inserted = event.data ?? (event.dataTransfer ? event.dataTransfer.getData('text/plain') : '');
@@ -363,10 +371,7 @@
       const wouldHold = kept + inserted.replace(/\r?\n|\r/g, '').length;
       if (wouldHold <= MAX_LENGTH) return;
       event.preventDefault();
-      report(
-        pasteReport,
-        'pasteText',
-        'pasteDetails',
+      reports.paste(
         tr('The text was not pasted.'),
         arg(
           tr('The box for %1 takes at most %2 characters; with the pasted text it would hold %3.'),
@@ -393,26 +398,26 @@
 
     // The one place where a command's errors stop.
     function runCommand(control) {
-      if (ended || afterReport) return;
+      if (ended || reports.open()) return;
       try {
         if (control.command === 'refill') {
-          fill();
+          picture.fill();
         } else {
-          clear();
+          picture.clear();
           if (control.command === 'draw') {
             const result = setShapeFromBoxes();
             if (result > 0) reportInvalidCoordinate(result);
             else if (result < 0) reportFailure(tr('An unknown error occurred.'));
-            else fill();
+            else picture.fill();
           } else {
             core._tetrafor_apply(control.step);
-            fill();
+            picture.fill();
           }
         }
       } catch (error) {
         reportFailure(error && error.message ? String(error.message) : tr('An unknown error occurred.'));
       }
-      flush();
+      picture.flush();
       describeSoon();
     }
 
@@ -428,12 +433,27 @@
     document.addEventListener('keydown', (event) => {
       if (!event.altKey || event.ctrlKey || event.metaKey || event.shiftKey) return;
       const control = shortcuts.get(event.code);
-      if (!control || ended || afterReport) return;
+      if (!control || ended || reports.open()) return;
       event.preventDefault();
       runCommand(control);
     });
 
-    render();
+    // A move to another screen or a zoom changes the device pixel ratio;
+    // browsers tell it by the resolution query, some only by a resize.
+    let renderedRatio = window.devicePixelRatio || 1;
+    function followRatio() {
+      const now = window.devicePixelRatio || 1;
+      if (now === renderedRatio) return;
+      renderedRatio = now;
+      picture.render();
+      watchRatio();
+    }
+    function watchRatio() {
+      matchMedia(`(resolution: ${renderedRatio}dppx)`).addEventListener('change', followRatio, { once: true });
+    }
+    window.addEventListener('resize', followRatio);
+
+    picture.render();
     watchRatio();
     describeShape();
     document.body.dataset.ready = 'true';
