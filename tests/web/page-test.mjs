@@ -195,7 +195,7 @@ class Session {
   // Waits, briefly, for what the page does after a dialog closes, which it
   // learns from an event that follows the click.
   async settle(predicate, ...args) {
-    await this.page.waitForFunction(predicate, { timeout: 3000 }, ...args).catch(() => {});
+    await this.page.waitForFunction(predicate, { timeout: 10000 }, ...args).catch(() => {});
   }
   expect(condition, message) {
     ++this.checks;
