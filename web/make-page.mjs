@@ -6,12 +6,12 @@
 // place. Fails when the script asks for a text that no translation file has
 // as a source, so the page's texts cannot drift from the window's.
 //
-// node make-page.mjs OUT TEMPLATE STYLE CORE SCRIPT TS...
+// node make-page.mjs OUT TEMPLATE STYLE CORE SCRIPT ICON TS...
 import { readFileSync, writeFileSync } from 'node:fs';
 
-const [out, template, style, core, script, ...tsFiles] = process.argv.slice(2);
+const [out, template, style, core, script, icon, ...tsFiles] = process.argv.slice(2);
 if (!tsFiles.length) {
-  console.error('usage: node make-page.mjs OUT TEMPLATE STYLE CORE SCRIPT TS...');
+  console.error('usage: node make-page.mjs OUT TEMPLATE STYLE CORE SCRIPT ICON TS...');
   process.exit(2);
 }
 
@@ -71,6 +71,7 @@ const parts = {
   CORE: inline(readFileSync(core, 'utf8')),
   TRANSLATIONS: inline(`globalThis.TETRAFOR_TRANSLATIONS = ${JSON.stringify(translations)};`),
   SCRIPT: inline(compact(scriptText)),
+  ICON: Buffer.from(readFileSync(icon, 'utf8').replace(/<!--[\s\S]*?-->\s*/g, '')).toString('base64'),
 };
 const page = readFileSync(template, 'utf8').replace(/\/\*@([A-Z]+)@\*\//g, (whole, name) => {
   if (!(name in parts)) throw new Error(`${template}: unknown part ${name}`);

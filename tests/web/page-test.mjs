@@ -8,6 +8,8 @@
 // (an untouched canvas) before one. Each case starts from a fresh page.
 //
 // node page-test.mjs chromium|firefox PAGE DRIVER [CASE-NAME-PART]
+import { readFileSync } from 'node:fs';
+import { createServer } from 'node:http';
 import { launch, fileUrl } from './browser.mjs';
 import { doubleBitsHex, hexUtf8, nativeCore } from './core-protocol.mjs';
 
@@ -386,6 +388,37 @@ const CASES = [
     },
   },
   {
+    name: 'screen readers find every control named and described as in the window',
+    // Puppeteer reads the accessibility tree through CDP, which Firefox lacks.
+    browsers: ['chromium'],
+    run: async (s) => {
+      const tree = await s.page.accessibility.snapshot({ interestingOnly: true });
+      const nodes = [];
+      const walk = (n) => {
+        nodes.push([n.role, n.name, n.description || '', n.keyshortcuts || ''].join(' | '));
+        (n.children || []).forEach(walk);
+      };
+      walk(tree);
+      const want = [
+        ['main', 'Tetrafor'],
+        ['image', 'Canvas', 'A (0, 0), B (0, 0), C (0, 0), D (0, 0). The shape is not on the canvas.'],
+        ['textbox', 'x of corner A', 'The x coordinate of corner A, in whole pixels'],
+        ['textbox', 'y of corner D', 'The y coordinate of corner D, in whole pixels'],
+        ['button', 'kresli', 'Draw the quadrilateral from the coordinates', 'Alt+K'],
+        ['button', 'dolava', 'Move 3 pixels left', 'Alt+Left'],
+        ['button', '+', 'Turn clockwise about A', 'Alt+P'],
+        ['button', 'button9', 'Fill the shape again without clearing', 'Alt+9'],
+        ['button', 'button10', 'Does nothing'],
+      ].map(([role, name, description = '', keys = '']) => [role, name, description, keys].join(' | '));
+      for (const w of want) s.expect(nodes.includes(w), `the accessibility tree lacks "${w}"`);
+    },
+  },
+  {
+    name: 'served by a web server, as from a file',
+    overHttp: true,
+    run: flow('Kresli_B', 'button5', 'button7'),
+  },
+  {
     name: 'Tab visits the boxes and buttons in order, never the canvas',
     run: async (s) => {
       await s.page.click('#A_X');
@@ -448,6 +481,18 @@ const CASES = [
   },
 ];
 
+// A static web server on loopback that serves the page and nothing else.
+const server = await new Promise((resolve) => {
+  const http = createServer((request, response) => {
+    if (request.url !== '/tetrafor.html') {
+      response.writeHead(404).end();
+      return;
+    }
+    response.writeHead(200, { 'Content-Type': 'text/html; charset=utf-8' }).end(readFileSync(pagePath));
+  });
+  http.listen(0, '127.0.0.1', () => resolve({ http, url: `http://127.0.0.1:${http.address().port}/tetrafor.html` }));
+});
+
 const browser = await launch(browserName);
 const core = nativeCore(driver);
 let failures = [];
@@ -456,6 +501,7 @@ try {
   for (const ratio of [1, 2]) {
     for (const c of CASES) {
       if (only && !c.name.includes(only)) continue;
+      if (c.browsers && !c.browsers.includes(browserName)) continue;
       const page = await browser.newPage();
       if (c.languages) {
         await page.evaluateOnNewDocument((languages) => {
@@ -473,7 +519,7 @@ try {
       const errors = [];
       page.on('pageerror', (e) => errors.push(e.message));
       await page.setViewport({ width: 900, height: 700, deviceScaleFactor: ratio });
-      await page.goto(fileUrl(pagePath));
+      await page.goto(c.overHttp ? server.url : fileUrl(pagePath));
       await page.waitForSelector('body[data-ready]');
       const expected = new Expected(core, ratio, c.signs || ['-', '+']);
       await expected.reset();
@@ -492,6 +538,7 @@ try {
   }
 } finally {
   core.close();
+  server.http.close();
   await browser.close();
 }
 for (const f of failures) console.log(`FAIL: ${f}`);
