@@ -10,7 +10,6 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
-#include <exception>
 #include <string>
 #include <vector>
 
@@ -259,8 +258,6 @@ TETRAFOR_EXPORT bool tetrafor_paint(std::uint32_t colour, double ratio)
 }
 
 TETRAFOR_EXPORT const std::int32_t* tetrafor_box() { return exercise().box.data(); }
-
-TETRAFOR_EXPORT double tetrafor_device_ratio(double reported) { return deviceRatio(reported); }
 
 TETRAFOR_EXPORT int tetrafor_placement(int width, int height)
 {

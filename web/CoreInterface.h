@@ -63,9 +63,6 @@ void tetrafor_paint_box(int left, int top, int right, int bottom, std::uint32_t 
 // left, top, right, bottom: the box of the last tetrafor_paint.
 const std::int32_t* tetrafor_box();
 
-// The ratio that the spans use for a reported one (Tetrafor::deviceRatio).
-double tetrafor_device_ratio(double reported);
-
 // Where the shape lies on a width x height canvas: 0 wholly, 1 partly,
 // 2 not at all.
 int tetrafor_placement(int width, int height);

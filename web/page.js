@@ -113,6 +113,12 @@
     );
   }
 
+  // The core's eight corner coordinates, x then y of A to D. A view made
+  // afresh each time: a grown memory leaves older views empty.
+  function cornerBuffer(core) {
+    return new Float32Array(core.HEAPF32.buffer, core._tetrafor_corner_buffer(), 8);
+  }
+
   // The window: the controls of the core's table, at their places, with
   // their texts, names and descriptions, in tab order.
   function buildWindow(layout, handlers) {
@@ -174,7 +180,6 @@
   // it can be painted again at another device pixel ratio.
   function createPicture(core, canvas) {
     const context = canvas.element.getContext('2d');
-    const cornerBuffer = () => new Float32Array(core.HEAPF32.buffer, core._tetrafor_corner_buffer(), 8);
     let background = 0;
     let fills = [];
     let image = null;
@@ -201,7 +206,7 @@
     }
 
     function paint(corners) {
-      cornerBuffer().set(corners);
+      cornerBuffer(core).set(corners);
       if (!core._tetrafor_paint(RED, ratio)) return null;
       const [left, top, right, bottom] = new Int32Array(core.HEAP32.buffer, core._tetrafor_box(), 4);
       return { left, top, right, bottom };
@@ -209,10 +214,10 @@
 
     return {
       render() {
-        const reported = window.devicePixelRatio || 1;
-        ratio = core._tetrafor_device_ratio(reported);
-        canvas.element.width = Math.round(canvas.width * reported);
-        canvas.element.height = Math.round(canvas.height * reported);
+        // The core rounds the ratio for its spans, as the window's does.
+        ratio = window.devicePixelRatio || 1;
+        canvas.element.width = Math.round(canvas.width * ratio);
+        canvas.element.height = Math.round(canvas.height * ratio);
         pictureAt = core._tetrafor_picture(canvas.element.width, canvas.element.height, background);
         if (!pictureAt) throw new Error(tr('An unknown error occurred.'));
         image = null;
@@ -234,7 +239,7 @@
       // Fills the shape as the core holds it now.
       fill() {
         core._tetrafor_read_corners();
-        const corners = cornerBuffer().slice();
+        const corners = cornerBuffer(core).slice();
         const bits = new Uint32Array(corners.buffer);
         // Filling a shape again over itself changes no pixel: keep it once.
         if (fills.some((f) => new Uint32Array(f.buffer).every((b, i) => b === bits[i]))) return;
@@ -314,7 +319,7 @@
     const description = document.getElementById('shapeDescription');
     function describeShape() {
       core._tetrafor_read_corners();
-      const c = new Float32Array(core.HEAPF32.buffer, core._tetrafor_corner_buffer(), 8);
+      const c = cornerBuffer(core);
       const corners = [0, 1, 2, 3].map((i) =>
         arg(tr('%1 (%2, %3)'), String.fromCharCode(65 + i), describeNumber(c[2 * i]), describeNumber(c[2 * i + 1]))
       );

@@ -12,7 +12,6 @@
 //   spans W H R          spans of the shape (R: double bits) → count, digest
 //   dump W H R           the same spans, as "y x0 x1" triples on one line
 //   placement W H        → 0 wholly, 1 partly, 2 not at all
-//   ratio R              → the ratio the spans use (double bits)
 // A NaN corner is written "nan", whatever its bits: compilers differ in the
 // sign and payload they give a NaN, and no picture depends on them.
 #include "CoreInterface.h"
@@ -142,15 +141,6 @@ int main()
             int width = 0, height = 0;
             in >> width >> height;
             answer = std::to_string(tetrafor_placement(width, height));
-        } else if (request == "ratio") {
-            std::string ratio;
-            in >> ratio;
-            const double value = tetrafor_device_ratio(doubleFromBits(ratio));
-            std::uint64_t bits;
-            std::memcpy(&bits, &value, sizeof bits);
-            char word[24];
-            std::snprintf(word, sizeof word, "%016" PRIx64, bits);
-            answer = word;
         } else {
             answer = "error: unknown request " + request;
         }

@@ -4,8 +4,8 @@
 // The page's WebAssembly core gives the same bits as the native core: the
 // corners after every step of many random sequences from many random shapes
 // (ordinary, huge, tiny, infinite and NaN corners), "kresli" on random texts
-// with the partial update on a refused one, the spans at many device pixel
-// ratios and the ratio rounding itself.
+// with the partial update on a refused one, and the spans at many device
+// pixel ratios, odd ones included.
 //
 // node core-identity.mjs DRIVER CORE_MODULE [SHAPES]
 import { doubleBitsHex, floatBitsHex, hexUtf8, nativeCore, wasmCore } from './core-protocol.mjs';
@@ -59,7 +59,8 @@ for (let shape = 0; shape < shapes; ++shape) {
   const ratio = pick(RATIOS);
   requests.push(`spans ${Math.round(552 * ratio)} ${Math.round(528 * ratio)} ${doubleBitsHex(ratio)}`);
   requests.push('placement 552 528');
-  if (below(10) === 0) requests.push(`ratio ${doubleBitsHex(pick([coordinate(), next() / 2 ** 28, -1, 1e300]))}`);
+  // Ratios as a browser might report them, however odd: the core rounds them.
+  if (below(10) === 0) requests.push(`spans 552 528 ${doubleBitsHex(pick([coordinate(), next() / 2 ** 28, -1, 1e300]))}`);
 }
 
 const native = nativeCore(driver);

@@ -105,9 +105,6 @@ export async function wasmCore(modulePath) {
     placement(width, height) {
       return String(core._tetrafor_placement(Number(width), Number(height)));
     },
-    ratio(hex) {
-      return doubleBitsHex(core._tetrafor_device_ratio(doubleFromHex(hex)));
-    },
   };
   return {
     core,
