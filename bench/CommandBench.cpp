@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 The Tetrafor developers
-// One whole command as the window runs it (clear, step, fill into the
-// canvas's picture), beside the floor: the same picture cleared and one
+// One whole command as the window runs it (the exercise clears, steps and
+// fills; the canvas brings its pixels up to the picture), beside the floor: the same picture cleared and one
 // polygon filled by QPainter and nothing else. Both work at the device pixel
 // ratio of the screen, so QT_SCALE_FACTOR=2 measures them on a high-DPI one.
 #include "BenchmarkSupport.h"
-#include "Canvas.h"
-#include "CanvasGraphics.h"
+#include "Exercise.h"
+#include "Raster.h"
 #include "Shape.h"
 
 #include <QApplication>
@@ -31,27 +31,40 @@ const Shape::Corners kSquare{{{100, 100}, {200, 100}, {200, 200}, {100, 200}}};
 const Shape::Corners kHuge{{{-2e29f, -5.5e29f}, {5.5e29f, -2e29f}, {2e29f, 5.5e29f}, {-5.5e29f, 2e29f}}};
 const Shape::Corners kNonFinite{{{100, 100}, {kInf, 100}, {kInf, kInf}, {100, kInf}}};
 
-Shape shapeWith(const Shape::Corners& corners)
-{
-    Shape shape;
-    for (std::size_t i = 0; i < corners.size(); ++i)
-        shape.setCorner(i, corners[i]);
-    return shape;
-}
+// What the window does for a command: the exercise runs it, the canvas takes
+// the picture and brings its device pixels (in the canvas's own format, at
+// the screen's ratio) up to it.
+class WindowCommands {
+public:
+    explicit WindowCommands(const Shape::Corners& corners)
+    {
+        for (std::size_t i = 0; i < corners.size(); ++i)
+            exercise_.shape().setCorner(i, corners[i]);
+    }
+
+    void run(Command command)
+    {
+        exercise_.run(command);
+        shown_ = exercise_.picture();
+        raster_.update(shown_, device_.width(), device_.height(), ratio_);
+        benchmark::DoNotOptimize(raster_.data());
+    }
+
+private:
+    Exercise exercise_;
+    Picture shown_;
+    Raster raster_{{qPremultiply(qRgba(0, 0, 0, 0)), qRgb(255, 255, 255), qRgb(255, 0, 0)}};
+    qreal ratio_ = qApp->devicePixelRatio();
+    QSize device_ = kCanvas * ratio_;
+};
 
 // Moving left and right in turn keeps the shape where it is over many runs.
 void BM_Command(benchmark::State& state, const Shape::Corners& corners)
 {
-    Canvas canvas;
-    canvas.resize(kCanvas);
-    CanvasGraphics grafika(canvas);
-    const QBrush stetec(QColor(255, 0, 0));
-    Shape body = shapeWith(corners);
+    WindowCommands window(corners);
     bool left = true;
     for (auto _ : state) {
-        grafika.clear(Qt::white);
-        body.apply(left ? Step::MoveLeft : Step::MoveRight);
-        grafika.fillPolygon(stetec, body.corners());
+        window.run(left ? Command::MoveLeft : Command::MoveRight);
         left = !left;
     }
 }
@@ -103,19 +116,24 @@ void BM_QPainterFloor(benchmark::State& state, const Shape::Corners& corners)
 BENCHMARK_CAPTURE(BM_QPainterFloor, square, kSquare);
 BENCHMARK_CAPTURE(BM_QPainterFloor, huge1e30, kHuge);
 
-// Only the fill, beside QPainter's drawPolygon into the same picture. The
-// canvas skips a shape it already shows, so each fill follows a clear; only
-// the fill is timed, by the steady clock (about 20 ns per reading here).
+// Only the fill, beside QPainter's drawPolygon into the same picture: the
+// canvas's pixels brought up to a picture that gained one fill since it was
+// cleared. Only the fill is timed, by the steady clock (about 20 ns per
+// reading here).
 void BM_FillOnly(benchmark::State& state, const Shape::Corners& corners)
 {
-    Canvas canvas;
-    canvas.resize(kCanvas);
-    CanvasGraphics grafika(canvas);
-    const QBrush stetec(QColor(255, 0, 0));
+    Raster raster({qPremultiply(qRgba(0, 0, 0, 0)), qRgb(255, 255, 255), qRgb(255, 0, 0)});
+    const qreal ratio = qApp->devicePixelRatio();
+    const QSize device = kCanvas * ratio;
+    Picture picture;
+    picture.cleared = true;
     for (auto _ : state) {
-        grafika.clear(Qt::white);
+        ++picture.clears;
+        picture.fills.clear();
+        raster.update(picture, device.width(), device.height(), ratio);
+        picture.fills.push_back(corners);
         const auto start = std::chrono::steady_clock::now();
-        grafika.fillPolygon(stetec, corners);
+        raster.update(picture, device.width(), device.height(), ratio);
         state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     }
 }
@@ -140,18 +158,12 @@ using Bench::residentKiB;
 void BM_ResidentMemoryOver100000Commands(benchmark::State& state)
 {
     for (auto _ : state) {
-        Canvas canvas;
-        canvas.resize(kCanvas);
-        CanvasGraphics grafika(canvas);
-        const QBrush stetec(QColor(255, 0, 0));
-        Shape body = shapeWith(kSquare);
-        const Step steps[]
-            = {Step::TurnPlus, Step::Enlarge, Step::MoveRight, Step::TurnMinus, Step::Shrink, Step::MoveLeft};
+        WindowCommands window(kSquare);
+        const Command commands[] = {Command::TurnPlus, Command::Enlarge, Command::MoveRight, Command::TurnMinus,
+            Command::Shrink, Command::MoveLeft};
         long afterFirstThousand = 0;
         for (int i = 0; i < 100000; ++i) {
-            grafika.clear(Qt::white);
-            body.apply(steps[i % 6]);
-            grafika.fillPolygon(stetec, body.corners());
+            window.run(commands[i % 6]);
             if (i == 999)
                 afterFirstThousand = residentKiB();
         }

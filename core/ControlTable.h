@@ -3,15 +3,11 @@
 #pragma once
 
 #include "Shape.h"
+#include "Texts.h"
 
 #include <array>
 #include <optional>
 #include <string_view>
-
-// Marks a text for Qt's lupdate (an alias of QT_TRANSLATE_NOOP there) without
-// the core depending on Qt; the page finds the same texts in the same
-// translation file.
-#define TETRAFOR_TRANSLATE_NOOP(context, text) text
 
 namespace Tetrafor {
 
@@ -45,43 +41,32 @@ struct ControlSpec {
     bool largeFont;
     Command command;
     std::string_view shortcut; // "Alt+K", as Qt's portable key text; works wherever the focus is
-    std::string_view meaning;  // English; for screen readers and tooltips, boxes derive theirs
+    Text meaning;              // for screen readers and tooltips; boxes derive theirs
 };
 
 // In creation and tab order; the canvas is not a tab stop.
 // clang-format off
 inline constexpr std::array<ControlSpec, 20> kControls{{
-    {ControlKind::Canvas, "pictureBox1", 24, 16, 552, 528, "", false, Command::None, "", ""},
-    {ControlKind::CoordinateBox, "A_X", 608, 24, 88, 20, "100", false, Command::None, "", ""},
-    {ControlKind::CoordinateBox, "A_Y", 728, 24, 80, 20, "100", false, Command::None, "", ""},
-    {ControlKind::CoordinateBox, "B_X", 608, 64, 88, 20, "200", false, Command::None, "", ""},
-    {ControlKind::CoordinateBox, "B_Y", 728, 64, 80, 20, "100", false, Command::None, "", ""},
-    {ControlKind::CoordinateBox, "C_X", 608, 96, 88, 20, "200", false, Command::None, "", ""},
-    {ControlKind::CoordinateBox, "C_Y", 728, 96, 80, 20, "200", false, Command::None, "", ""},
-    {ControlKind::CoordinateBox, "D_X", 608, 128, 88, 20, "100", false, Command::None, "", ""},
-    {ControlKind::CoordinateBox, "D_Y", 728, 128, 80, 20, "200", false, Command::None, "", ""},
-    {ControlKind::Button, "Kresli_B", 608, 168, 96, 40, "kresli", false, Command::Draw, "Alt+K",
-     TETRAFOR_TRANSLATE_NOOP("Tetrafor::Form1", "Draw the quadrilateral from the coordinates")},
-    {ControlKind::Button, "button1", 632, 280, 56, 40, "dolava", false, Command::MoveLeft, "Alt+Left",
-     TETRAFOR_TRANSLATE_NOOP("Tetrafor::Form1", "Move 3 pixels left")},
-    {ControlKind::Button, "button2", 728, 280, 56, 40, "doprava", false, Command::MoveRight, "Alt+Right",
-     TETRAFOR_TRANSLATE_NOOP("Tetrafor::Form1", "Move 3 pixels right")},
-    {ControlKind::Button, "button3", 672, 336, 64, 40, "dola", false, Command::MoveDown, "Alt+Down",
-     TETRAFOR_TRANSLATE_NOOP("Tetrafor::Form1", "Move 3 pixels down")},
-    {ControlKind::Button, "button4", 672, 232, 64, 40, "hore", false, Command::MoveUp, "Alt+Up",
-     TETRAFOR_TRANSLATE_NOOP("Tetrafor::Form1", "Move 3 pixels up")},
-    {ControlKind::Button, "button5", 600, 392, 48, 40, "+", true, Command::TurnPlus, "Alt+P",
-     TETRAFOR_TRANSLATE_NOOP("Tetrafor::Form1", "Turn clockwise about A")},
-    {ControlKind::Button, "button6", 688, 392, 48, 40, "-", true, Command::TurnMinus, "Alt+M",
-     TETRAFOR_TRANSLATE_NOOP("Tetrafor::Form1", "Turn anticlockwise about A")},
-    {ControlKind::Button, "button7", 608, 448, 64, 40, "zvacsi", false, Command::Enlarge, "Alt+Z",
-     TETRAFOR_TRANSLATE_NOOP("Tetrafor::Form1", "Enlarge about A")},
-    {ControlKind::Button, "button8", 704, 448, 64, 40, "zmensi", false, Command::Shrink, "Alt+N",
-     TETRAFOR_TRANSLATE_NOOP("Tetrafor::Form1", "Shrink about A")},
-    {ControlKind::Button, "button9", 600, 512, 80, 40, "button9", false, Command::Refill, "Alt+9",
-     TETRAFOR_TRANSLATE_NOOP("Tetrafor::Form1", "Fill the shape again without clearing")},
-    {ControlKind::Button, "button10", 720, 512, 88, 48, "button10", false, Command::None, "",
-     TETRAFOR_TRANSLATE_NOOP("Tetrafor::Form1", "Does nothing")},
+    {ControlKind::Canvas, "pictureBox1", 24, 16, 552, 528, "", false, Command::None, "", Text::None},
+    {ControlKind::CoordinateBox, "A_X", 608, 24, 88, 20, "100", false, Command::None, "", Text::None},
+    {ControlKind::CoordinateBox, "A_Y", 728, 24, 80, 20, "100", false, Command::None, "", Text::None},
+    {ControlKind::CoordinateBox, "B_X", 608, 64, 88, 20, "200", false, Command::None, "", Text::None},
+    {ControlKind::CoordinateBox, "B_Y", 728, 64, 80, 20, "100", false, Command::None, "", Text::None},
+    {ControlKind::CoordinateBox, "C_X", 608, 96, 88, 20, "200", false, Command::None, "", Text::None},
+    {ControlKind::CoordinateBox, "C_Y", 728, 96, 80, 20, "200", false, Command::None, "", Text::None},
+    {ControlKind::CoordinateBox, "D_X", 608, 128, 88, 20, "100", false, Command::None, "", Text::None},
+    {ControlKind::CoordinateBox, "D_Y", 728, 128, 80, 20, "200", false, Command::None, "", Text::None},
+    {ControlKind::Button, "Kresli_B", 608, 168, 96, 40, "kresli", false, Command::Draw, "Alt+K", Text::DrawMeaning},
+    {ControlKind::Button, "button1", 632, 280, 56, 40, "dolava", false, Command::MoveLeft, "Alt+Left", Text::MoveLeftMeaning},
+    {ControlKind::Button, "button2", 728, 280, 56, 40, "doprava", false, Command::MoveRight, "Alt+Right", Text::MoveRightMeaning},
+    {ControlKind::Button, "button3", 672, 336, 64, 40, "dola", false, Command::MoveDown, "Alt+Down", Text::MoveDownMeaning},
+    {ControlKind::Button, "button4", 672, 232, 64, 40, "hore", false, Command::MoveUp, "Alt+Up", Text::MoveUpMeaning},
+    {ControlKind::Button, "button5", 600, 392, 48, 40, "+", true, Command::TurnPlus, "Alt+P", Text::TurnPlusMeaning},
+    {ControlKind::Button, "button6", 688, 392, 48, 40, "-", true, Command::TurnMinus, "Alt+M", Text::TurnMinusMeaning},
+    {ControlKind::Button, "button7", 608, 448, 64, 40, "zvacsi", false, Command::Enlarge, "Alt+Z", Text::EnlargeMeaning},
+    {ControlKind::Button, "button8", 704, 448, 64, 40, "zmensi", false, Command::Shrink, "Alt+N", Text::ShrinkMeaning},
+    {ControlKind::Button, "button9", 600, 512, 80, 40, "button9", false, Command::Refill, "Alt+9", Text::RefillMeaning},
+    {ControlKind::Button, "button10", 720, 512, 88, 48, "button10", false, Command::None, "", Text::NothingMeaning},
 }};
 // clang-format on
 

@@ -6,6 +6,7 @@
 #include "Shape.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -15,6 +16,10 @@ namespace Tetrafor {
 // The eight coordinate boxes in the order they are read: A's x and y, then B's...
 inline constexpr std::array<std::string_view, 8> kCoordinateBoxes{
     "A_X", "A_Y", "B_X", "B_Y", "C_X", "C_Y", "D_X", "D_Y"};
+
+// The most characters (UTF-16 units, as text fields count them) a box holds: far more than any coordinate
+// needs, so that whatever it holds stays cheap to show, edit and report.
+inline constexpr std::size_t kMaxBoxLength = 256;
 
 struct CoordinateParse {
     ParseStatus status = ParseStatus::FormatError;

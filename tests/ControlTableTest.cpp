@@ -60,7 +60,7 @@ TEST(ControlTable, EveryCommandHasOneButtonAndEveryStepOneCommand)
             EXPECT_EQ(c.command, Command::None) << c.name;
             continue;
         }
-        EXPECT_FALSE(c.meaning.empty()) << c.name;
+        EXPECT_NE(c.meaning, Text::None) << c.name;
         if (c.command == Command::None)
             continue;
         EXPECT_TRUE(commands.insert(c.command).second) << c.name;

@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: 2026 The Tetrafor developers
 #pragma once
 
+#include "CoordinateEntry.h"
+
 #include <QClipboard>
 #include <QLineEdit>
 
@@ -17,7 +19,7 @@ class CoordinateBox : public QLineEdit {
     Q_OBJECT
 
 public:
-    static constexpr int kMaxLength = 256;
+    static constexpr int kMaxLength = static_cast<int>(kMaxBoxLength);
     // A paste up to this long can be undone; a longer one (no coordinate is
     // that long) replaces the undo history, which keeps it from growing.
     static constexpr int kUndoableLength = 32;

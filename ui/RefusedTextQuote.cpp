@@ -2,7 +2,8 @@
 // SPDX-FileCopyrightText: 2026 The Tetrafor developers
 #include "RefusedTextQuote.h"
 
-#include <QCoreApplication>
+#include "MessageText.h"
+
 #include <QTextBoundaryFinder>
 
 namespace Tetrafor {
@@ -81,8 +82,7 @@ QString RefusedTextQuote::quote(const QString& text, const QLocale& locale)
     QString quoted = QString(kFirstStrongIsolate) + u'"' + body;
     if (!whole) {
         return quoted + u'\u2026' + u'"' + kPopDirectionalIsolate + u' '
-            + QCoreApplication::translate("Tetrafor::RefusedTextQuote", "(%1 characters)")
-                  .arg(locale.toString(codePoints(text)));
+            + messageText({Text::CharacterCount, {Argument::of(Number{double(codePoints(text)), 0, true})}}, locale);
     }
     return quoted + u'"' + kPopDirectionalIsolate;
 }

@@ -2,10 +2,8 @@
 // SPDX-FileCopyrightText: 2026 The Tetrafor developers
 #include "CoreInterface.h"
 
-#include "ControlTable.h"
-#include "CoordinateEntry.h"
-#include "Coverage.h"
-#include "Shape.h"
+#include "Exercise.h"
+#include "Raster.h"
 
 #include <algorithm>
 #include <array>
@@ -24,31 +22,61 @@ namespace {
 
 using namespace Tetrafor;
 
+// RGBA bytes read as one little-endian word.
+constexpr Raster::Pixels kCanvasPixels{0x00000000u, 0xffffffffu, 0xff0000ffu};
+
 // One exercise per instance of the module, as one window on the desktop.
-struct Exercise {
-    Shape body;
+struct Page {
+    Exercise exercise;
+    Raster raster{kCanvasPixels};
     std::vector<char> texts;
     std::array<std::int32_t, 10> lengths{};
     std::array<float, 8> corners{};
     std::vector<Span> spans;
     std::vector<std::int32_t> spanData;
-    std::vector<std::uint32_t> picture;
-    int width = 0;
-    int height = 0;
     std::array<std::int32_t, 4> box{};
+    std::string report;
+    std::string answer; // the last JSON handed out but the report and controls
     std::string controls;
 };
 
-Exercise& exercise()
+Page& page()
 {
-    static Exercise instance;
+    static Page instance;
     return instance;
 }
 
 Shape::Corners bufferedCorners()
 {
-    const auto& c = exercise().corners;
+    const auto& c = page().corners;
     return {{{c[0], c[1]}, {c[2], c[3]}, {c[4], c[5]}, {c[6], c[7]}}};
+}
+
+// The ten texts of the buffers; false when the lengths do not fit the buffer.
+bool bufferedTexts(BoxTexts& boxes, NumberSigns& signs)
+{
+    const Page& p = page();
+    std::array<std::string, 10> read;
+    std::size_t at = 0;
+    for (std::size_t i = 0; i < read.size(); ++i) {
+        const auto length = static_cast<std::size_t>(std::max(p.lengths[i], 0));
+        if (length > p.texts.size() - at)
+            return false;
+        read[i].assign(p.texts.data() + at, length);
+        at += length;
+    }
+    std::move(read.begin(), read.begin() + 8, boxes.begin());
+    signs = {read[8], read[9]};
+    return true;
+}
+
+std::string reportJson(const Report& report)
+{
+    std::string out = "{\"title\":";
+    appendJsonString(out, kTexts[static_cast<std::size_t>(report.title)].key);
+    out += ",\"details\":" + toJson(report.details);
+    out += ",\"box\":" + std::to_string(report.box ? static_cast<int>(*report.box) : -1) + '}';
+    return out;
 }
 
 const char* kindName(ControlKind kind)
@@ -61,39 +89,20 @@ const char* kindName(ControlKind kind)
     return "";
 }
 
-const char* commandName(Command command)
-{
-    switch (command) {
-    case Command::None: return "";
-    case Command::Draw: return "draw";
-    case Command::Refill: return "refill";
-    default: return "step";
-    }
-}
-
-void appendJsonString(std::string& out, std::string_view text)
-{
-    out += '"';
-    for (const char c : text) {
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += c;
-        } else if (static_cast<unsigned char>(c) < 0x20) {
-            static constexpr char kHex[] = "0123456789abcdef";
-            out += "\\u00";
-            out += kHex[(c >> 4) & 0xf];
-            out += kHex[c & 0xf];
-        } else {
-            out += c;
-        }
-    }
-    out += '"';
-}
-
 std::string controlsJson()
 {
     std::string out = "{\"width\":" + std::to_string(kClientWidth) + ",\"height\":" + std::to_string(kClientHeight)
-        + ",\"controls\":[";
+        + ",\"maxLength\":" + std::to_string(kMaxBoxLength) + ",\"context\":";
+    appendJsonString(out, kTextContext);
+    out += ",\"texts\":{";
+    for (const TextRow& row : kTexts) {
+        if (&row != kTexts.data())
+            out += ',';
+        appendJsonString(out, row.key);
+        out += ':';
+        appendJsonString(out, row.source);
+    }
+    out += "},\"controls\":[";
     for (const ControlSpec& c : kControls) {
         if (&c != kControls.data())
             out += ',';
@@ -106,16 +115,21 @@ std::string controlsJson()
         appendJsonString(out, c.text);
         out += ",\"largeFont\":";
         out += c.largeFont ? "true" : "false";
-        const auto step = stepOf(c.command);
-        out += ",\"step\":" + std::to_string(step ? static_cast<int>(*step) : -1) + ",\"command\":";
-        appendJsonString(out, commandName(c.command));
+        out += ",\"command\":";
+        out += c.command == Command::None ? "false" : "true";
         out += ",\"shortcut\":";
         appendJsonString(out, c.shortcut);
         out += ",\"meaning\":";
-        appendJsonString(out, c.meaning);
+        appendJsonString(out, kTexts[static_cast<std::size_t>(c.meaning)].key);
         out += '}';
     }
     return out + "]}";
+}
+
+const char* handOut(std::string& slot, std::string json)
+{
+    slot = std::move(json);
+    return slot.c_str();
 }
 
 } // namespace
@@ -125,7 +139,7 @@ extern "C" {
 TETRAFOR_EXPORT char* tetrafor_text_buffer(int bytes)
 {
     try {
-        auto& texts = exercise().texts;
+        auto& texts = page().texts;
         texts.resize(static_cast<std::size_t>(bytes > 0 ? bytes : 1));
         return texts.data();
     } catch (...) {
@@ -133,51 +147,85 @@ TETRAFOR_EXPORT char* tetrafor_text_buffer(int bytes)
     }
 }
 
-TETRAFOR_EXPORT std::int32_t* tetrafor_length_buffer() { return exercise().lengths.data(); }
+TETRAFOR_EXPORT std::int32_t* tetrafor_length_buffer() { return page().lengths.data(); }
 
-TETRAFOR_EXPORT int tetrafor_set_from_texts()
+TETRAFOR_EXPORT int tetrafor_run(int row)
 {
-    Exercise& e = exercise();
-    std::array<std::string, 10> read;
-    std::size_t at = 0;
-    for (std::size_t i = 0; i < read.size(); ++i) {
-        const auto length = static_cast<std::size_t>(e.lengths[i] > 0 ? e.lengths[i] : 0);
-        if (length > e.texts.size() - at)
-            return -1;
-        read[i].assign(e.texts.data() + at, length);
-        at += length;
-    }
-    std::array<std::string, 8> texts;
-    for (std::size_t i = 0; i < texts.size(); ++i)
-        texts[i] = std::move(read[i]);
+    Page& p = page();
+    p.report.clear();
+    if (row < 0 || static_cast<std::size_t>(row) >= kControls.size())
+        return -1;
+    const Command command = kControls[static_cast<std::size_t>(row)].command;
     try {
-        setShapeFromTexts(e.body, texts, {read[8], read[9]});
-        return 0;
-    } catch (const CoordinateError& error) {
-        for (std::size_t i = 0; i < kCoordinateBoxes.size(); ++i) {
-            if (kCoordinateBoxes[i] == error.box())
-                return static_cast<int>(4 * i) + (error.why() == ParseStatus::RangeError ? 2 : 1);
+        BoxTexts texts;
+        NumberSigns signs;
+        if (readsBoxes(command) && !bufferedTexts(texts, signs)) {
+            p.report = reportJson({Text::CommandFailed, {Text::UnknownError, {}}, std::nullopt});
+            return 3;
         }
-        return -1;
+        const Outcome outcome = p.exercise.run(command, texts, signs);
+        if (!outcome.ran)
+            return -1;
+        if (!outcome.report)
+            return 0;
+        p.report = reportJson(*outcome.report);
+        const auto& details = outcome.report->details;
+        if (outcome.report->box && (details.text == Text::NotAWholeNumber || details.text == Text::OutsideTheRange))
+            return static_cast<int>(4 * *outcome.report->box) + (details.text == Text::OutsideTheRange ? 2 : 1);
+        return 3;
     } catch (...) {
-        return -1;
+        p.report.clear();
+        return 3;
     }
 }
 
-TETRAFOR_EXPORT void tetrafor_apply(int step)
+TETRAFOR_EXPORT const char* tetrafor_report() { return page().report.c_str(); }
+
+TETRAFOR_EXPORT const char* tetrafor_paste_report(int box, int wouldHold)
 {
-    if (step >= static_cast<int>(Step::MoveLeft) && step <= static_cast<int>(Step::Shrink))
-        exercise().body.apply(static_cast<Step>(step));
+    try {
+        return handOut(page().answer,
+            reportJson(refusedPasteReport(static_cast<std::size_t>(std::clamp(box, 0, 7)),
+                static_cast<std::size_t>(std::max(wouldHold, 0)))));
+    } catch (...) {
+        return "";
+    }
 }
 
-TETRAFOR_EXPORT float* tetrafor_corner_buffer() { return exercise().corners.data(); }
+TETRAFOR_EXPORT const char* tetrafor_shape_in_words()
+{
+    try {
+        return handOut(page().answer, toJson(page().exercise.shapeInWords()));
+    } catch (...) {
+        return "";
+    }
+}
+
+TETRAFOR_EXPORT std::uint32_t* tetrafor_render(int width, int height, double ratio)
+{
+    Page& p = page();
+    try {
+        const Raster::Box changed = p.raster.update(p.exercise.picture(), width, height, ratio);
+        p.box = {changed.left, changed.top, changed.right, changed.bottom};
+        return p.raster.data();
+    } catch (...) {
+        p.raster = Raster(kCanvasPixels);
+        p.box = {};
+        return nullptr;
+    }
+}
+
+TETRAFOR_EXPORT const std::int32_t* tetrafor_box() { return page().box.data(); }
+
+TETRAFOR_EXPORT float* tetrafor_corner_buffer() { return page().corners.data(); }
 
 TETRAFOR_EXPORT void tetrafor_read_corners()
 {
-    Exercise& e = exercise();
-    for (std::size_t i = 0; i < 4; ++i) {
-        e.corners[2 * i] = e.body.corners()[i].X;
-        e.corners[2 * i + 1] = e.body.corners()[i].Y;
+    Page& p = page();
+    const Shape::Corners& corners = p.exercise.shape().corners();
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+        p.corners[2 * i] = corners[i].X;
+        p.corners[2 * i + 1] = corners[i].Y;
     }
 }
 
@@ -185,84 +233,32 @@ TETRAFOR_EXPORT void tetrafor_write_corners()
 {
     const Shape::Corners corners = bufferedCorners();
     for (std::size_t i = 0; i < corners.size(); ++i)
-        exercise().body.setCorner(i, corners[i]);
+        page().exercise.shape().setCorner(i, corners[i]);
 }
 
 TETRAFOR_EXPORT int tetrafor_spans(int width, int height, double ratio)
 {
-    Exercise& e = exercise();
+    Page& p = page();
     try {
-        filledSpans(bufferedCorners(), width, height, e.spans, ratio);
-        e.spanData.resize(3 * e.spans.size());
-        for (std::size_t i = 0; i < e.spans.size(); ++i) {
-            e.spanData[3 * i] = e.spans[i].y;
-            e.spanData[3 * i + 1] = e.spans[i].x0;
-            e.spanData[3 * i + 2] = e.spans[i].x1;
+        filledSpans(bufferedCorners(), width, height, p.spans, ratio);
+        p.spanData.resize(3 * p.spans.size());
+        for (std::size_t i = 0; i < p.spans.size(); ++i) {
+            p.spanData[3 * i] = p.spans[i].y;
+            p.spanData[3 * i + 1] = p.spans[i].x0;
+            p.spanData[3 * i + 2] = p.spans[i].x1;
         }
-        return static_cast<int>(e.spans.size());
+        return static_cast<int>(p.spans.size());
     } catch (...) {
         return -1;
     }
 }
 
-TETRAFOR_EXPORT const std::int32_t* tetrafor_span_data() { return exercise().spanData.data(); }
-
-TETRAFOR_EXPORT std::uint32_t* tetrafor_picture(int width, int height, std::uint32_t colour)
-{
-    Exercise& e = exercise();
-    try {
-        e.width = std::max(width, 0);
-        e.height = std::max(height, 0);
-        e.picture.assign(static_cast<std::size_t>(e.width) * static_cast<std::size_t>(e.height), colour);
-        return e.picture.data();
-    } catch (...) {
-        e.width = e.height = 0;
-        e.picture.clear();
-        return nullptr;
-    }
-}
-
-TETRAFOR_EXPORT void tetrafor_paint_box(int left, int top, int right, int bottom, std::uint32_t colour)
-{
-    Exercise& e = exercise();
-    left = std::clamp(left, 0, e.width);
-    right = std::clamp(right, left, e.width);
-    top = std::clamp(top, 0, e.height);
-    bottom = std::clamp(bottom, top, e.height);
-    for (int y = top; y < bottom; ++y) {
-        auto* row = e.picture.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(e.width);
-        std::fill(row + left, row + right, colour);
-    }
-}
-
-TETRAFOR_EXPORT bool tetrafor_paint(std::uint32_t colour, double ratio)
-{
-    Exercise& e = exercise();
-    try {
-        filledSpans(bufferedCorners(), e.width, e.height, e.spans, ratio);
-    } catch (...) {
-        return false;
-    }
-    if (e.spans.empty())
-        return false;
-    int left = e.width;
-    int right = 0;
-    for (const Span& span : e.spans) {
-        auto* row = e.picture.data() + static_cast<std::size_t>(span.y) * static_cast<std::size_t>(e.width);
-        std::fill(row + span.x0, row + span.x1, colour);
-        left = std::min(left, span.x0);
-        right = std::max(right, span.x1);
-    }
-    e.box = {left, e.spans.front().y, right, e.spans.back().y + 1};
-    return true;
-}
-
-TETRAFOR_EXPORT const std::int32_t* tetrafor_box() { return exercise().box.data(); }
+TETRAFOR_EXPORT const std::int32_t* tetrafor_span_data() { return page().spanData.data(); }
 
 TETRAFOR_EXPORT int tetrafor_placement(int width, int height)
 {
     try {
-        return static_cast<int>(placement(exercise().body.corners(), width, height));
+        return static_cast<int>(placement(page().exercise.shape().corners(), width, height));
     } catch (...) {
         return static_cast<int>(Placement::NotAtAll);
     }
@@ -270,7 +266,7 @@ TETRAFOR_EXPORT int tetrafor_placement(int width, int height)
 
 TETRAFOR_EXPORT const char* tetrafor_controls()
 {
-    std::string& json = exercise().controls;
+    std::string& json = page().controls;
     if (json.empty()) {
         try {
             json = controlsJson();

@@ -1,16 +1,16 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 The Tetrafor developers
 #pragma once
-// The page's way into the core: plain C functions over one shape, which
-// WebAssembly can export. Texts and corners cross in memory that the core
-// owns; numbers cross as themselves. Nothing here throws.
+// The page's way into the core: plain C functions over one Exercise
+// (core/Exercise.h, where the flow of input is described), which WebAssembly
+// can export. Texts, corners and pixels cross in memory that the core owns;
+// numbers cross as themselves; sentences cross as JSON messages that the page
+// writes out in its language. Nothing here throws.
 //
-//   page click ──► the page's command ──► clear its canvas
-//                                    ──► tetrafor_set_from_texts (texts in
-//                                        tetrafor_text_buffer) or tetrafor_apply
-//                                    ──► tetrafor_read_corners, tetrafor_paint:
-//                                        the spans, into the picture the page
-//                                        shows through a view on its bytes
+//   page click ──► tetrafor_run(the control's row)   (texts in the buffers)
+//              ──► tetrafor_render: the picture's pixels, which the canvas's
+//                  image data views; tetrafor_box: what changed
+//              ──► tetrafor_report, tetrafor_shape_in_words: what to say
 
 #include <cstdint>
 
@@ -23,14 +23,31 @@ extern "C" {
 char* tetrafor_text_buffer(int bytes);
 std::int32_t* tetrafor_length_buffer();
 
-// Sets the shape from the ten texts. Returns 0, or for the first refused box
-// (index 0 to 7) 4 * index + 1 when its text is not a whole number and
-// 4 * index + 2 when it is out of range; -1 if the core failed otherwise.
-// The corners before the refused box are set, the others are unchanged.
-int tetrafor_set_from_texts();
+// Runs the command of row `row` of the table of controls. Returns -1 when the
+// row has no command, 0 when the command ran to its end, otherwise it stopped
+// with a report (tetrafor_report): 4 * box + 1 when the box's text is not a
+// whole number, 4 * box + 2 when it is out of range, 3 for anything else.
+int tetrafor_run(int row);
 
-// One step of the shape: the value of Tetrafor::Step.
-void tetrafor_apply(int step);
+// The last command's report as JSON, {"title":key,"details":message,"box":n}
+// (box -1: none), or "" when it had none.
+const char* tetrafor_report();
+
+// The report of a paste that would make box `box` hold `wouldHold`
+// characters, as JSON like tetrafor_report's.
+const char* tetrafor_paste_report(int box, int wouldHold);
+
+// The shape in words, as a JSON message.
+const char* tetrafor_shape_in_words();
+
+// The picture in width x height device pixels at the device ratio given,
+// RGBA bytes as a canvas's image data holds them (the untouched background
+// transparent). Returns the pixels, or null when that much memory cannot be
+// had; tetrafor_box then holds the box that changed since the last call.
+std::uint32_t* tetrafor_render(int width, int height, double ratio);
+
+// left, top, right, bottom: the box of the last tetrafor_render.
+const std::int32_t* tetrafor_box();
 
 // Eight floats, x then y of A to D: the shape's corners after
 // tetrafor_read_corners, and the corners that tetrafor_write_corners and
@@ -46,29 +63,13 @@ void tetrafor_write_corners();
 int tetrafor_spans(int width, int height, double ratio);
 const std::int32_t* tetrafor_span_data();
 
-// The picture that the page shows: width x height device pixels, 32 bits
-// each (RGBA bytes, as a canvas's image data holds them), in the module's
-// memory, all of the given colour. Returns it, or null when that much cannot
-// be had; the page reads its pixels through a view on the same bytes.
-std::uint32_t* tetrafor_picture(int width, int height, std::uint32_t colour);
-
-// Paints the polygon in the corner buffer into the picture in one colour,
-// at the ratio given. Returns false when no pixel is filled; otherwise the
-// box of what was painted is in tetrafor_box.
-bool tetrafor_paint(std::uint32_t colour, double ratio);
-
-// Paints the box [left, right) x [top, bottom) of the picture in one colour.
-void tetrafor_paint_box(int left, int top, int right, int bottom, std::uint32_t colour);
-
-// left, top, right, bottom: the box of the last tetrafor_paint.
-const std::int32_t* tetrafor_box();
-
 // Where the shape lies on a width x height canvas: 0 wholly, 1 partly,
 // 2 not at all.
 int tetrafor_placement(int width, int height);
 
-// The window's controls as JSON, for the page to build itself from: the
-// client area's size and, in tab order, each control's kind, name, place,
-// text, font, step (-1: none), command, shortcut and meaning.
+// The window as JSON, for the page to build itself from: the client area's
+// size, the controls in tab order (kind, name, place, text, font, command,
+// shortcut, meaning's key), the texts' context, keys and English sources,
+// and a box's length bound.
 const char* tetrafor_controls();
 }

@@ -7,8 +7,9 @@
 // their bits in hex, texts as hex UTF-8:
 //   corners B0 … B7      set the corners (float bits, x then y, A to D)
 //   read                 → the corners
-//   step N               one step of the shape          → the corners
+//   run ROW              the command of a row of the table → code, the corners
 //   texts H0 … H9        "kresli" on eight texts + signs → code, the corners
+//   render W H R         the picture's pixels            → changed box, digest
 //   spans W H R          spans of the shape (R: double bits) → count, digest
 //   dump W H R           the same spans, as "y x0 x1" triples on one line
 //   placement W H        → 0 wholly, 1 partly, 2 not at all
@@ -27,6 +28,8 @@
 #include <vector>
 
 namespace {
+
+constexpr int kKresliRow = 9;
 
 std::uint32_t floatBits(float value)
 {
@@ -100,11 +103,25 @@ int main()
             answer = cornersLine();
         } else if (request == "read") {
             answer = cornersLine();
-        } else if (request == "step") {
-            int step = 0;
-            in >> step;
-            tetrafor_apply(step);
-            answer = cornersLine();
+        } else if (request == "run") {
+            int row = 0;
+            in >> row;
+            const int result = tetrafor_run(row);
+            answer = std::to_string(result) + " " + cornersLine();
+        } else if (request == "render") {
+            int width = 0, height = 0;
+            std::string ratio;
+            in >> width >> height >> ratio;
+            const std::uint32_t* pixels = tetrafor_render(width, height, doubleFromBits(ratio));
+            const std::int32_t* box = tetrafor_box();
+            std::uint32_t hash = 2166136261u;
+            if (pixels) {
+                for (std::size_t i = 0; i < static_cast<std::size_t>(width) * static_cast<std::size_t>(height); ++i)
+                    hash = (hash ^ pixels[i]) * 16777619u;
+            }
+            char line[96];
+            std::snprintf(line, sizeof line, "%d %d %d %d %08" PRIx32, box[0], box[1], box[2], box[3], hash);
+            answer = line;
         } else if (request == "texts") {
             std::string texts;
             std::int32_t* lengths = tetrafor_length_buffer();
@@ -120,7 +137,7 @@ int main()
             }
             char* buffer = tetrafor_text_buffer(static_cast<int>(texts.size()));
             std::memcpy(buffer, texts.data(), texts.size());
-            const int result = tetrafor_set_from_texts();
+            const int result = tetrafor_run(kKresliRow);
             answer = std::to_string(result) + " " + cornersLine();
         } else if (request == "spans" || request == "dump") {
             int width = 0, height = 0;

@@ -14,8 +14,14 @@ namespace {
 constexpr std::uint32_t kWhite = 0xffffffffu;
 constexpr std::uint32_t kRed = 0xff0000ffu;
 
-// The page's way of handing texts over, and of reading the shape back.
-int setFromTexts(const std::array<std::string, 8>& boxes, const std::string& minus = "-", const std::string& plus = "+")
+// The rows of the table of controls that the page runs.
+constexpr int kKresliRow = 9;
+constexpr int kDoPravaRow = 11; // "doprava": move right
+constexpr int kRefillRow = 18;
+constexpr int kNothingRow = 19;
+
+// The page's way of handing texts over and running "kresli".
+int kresli(const std::array<std::string, 8>& boxes, const std::string& minus = "-", const std::string& plus = "+")
 {
     std::string all;
     std::int32_t* lengths = tetrafor_length_buffer();
@@ -29,7 +35,7 @@ int setFromTexts(const std::array<std::string, 8>& boxes, const std::string& min
     }
     char* buffer = tetrafor_text_buffer(static_cast<int>(all.size()));
     std::memcpy(buffer, all.data(), all.size());
-    return tetrafor_set_from_texts();
+    return tetrafor_run(kKresliRow);
 }
 
 std::array<float, 8> corners()
@@ -80,7 +86,7 @@ TEST_F(CoreInterface, KresliReportsTheFirstRefusedBoxAndKeepsTheCornersAfterIt)
         SetUp();
         std::array<std::string, 8> texts = kStart;
         texts[c.box] = c.text;
-        EXPECT_EQ(setFromTexts(texts), c.code);
+        EXPECT_EQ(kresli(texts), c.code);
         const auto got = corners();
         const std::array<float, 8> start{100, 100, 200, 100, 200, 200, 100, 200};
         const std::size_t setUpTo = c.code == 0 ? 8 : (c.box / 2) * 2;
@@ -94,7 +100,7 @@ TEST_F(CoreInterface, TheLocalesSignsAreAcceptedBesideAscii)
     std::array<std::string, 8> texts = kStart;
     texts[0] = "\u221220";
     texts[1] = "-5";
-    EXPECT_EQ(setFromTexts(texts, "\u2212", "+"), 0);
+    EXPECT_EQ(kresli(texts, "\u2212", "+"), 0);
     EXPECT_EQ(corners()[0], -20.0f);
     EXPECT_EQ(corners()[1], -5.0f);
 }
@@ -105,29 +111,47 @@ TEST_F(CoreInterface, LengthsBeyondTheTextsAreRefusedWithoutReadingPastThem)
     tetrafor_text_buffer(4);
     for (int i = 0; i < 10; ++i)
         lengths[i] = i == 3 ? 1000 : 0;
-    EXPECT_EQ(tetrafor_set_from_texts(), -1);
+    EXPECT_EQ(tetrafor_run(kKresliRow), 3);
     EXPECT_EQ(corners()[0], 9.0f);
+    EXPECT_EQ(std::string(tetrafor_report()).rfind("{\"title\":\"commandFailed\"", 0), 0u);
 }
 
-TEST_F(CoreInterface, AStepOutsideTheEightChangesNothing)
+TEST_F(CoreInterface, RowsWithoutACommandAndRowsOutsideTheTableDoNothing)
 {
     const auto before = corners();
-    tetrafor_apply(-1);
-    tetrafor_apply(8);
+    for (int row : {-1, 0, 1, kNothingRow, 20, 1 << 30})
+        EXPECT_EQ(tetrafor_run(row), -1) << row;
     EXPECT_EQ(corners(), before);
-    tetrafor_apply(1); // right
+    EXPECT_EQ(tetrafor_run(kDoPravaRow), 0);
     EXPECT_EQ(corners()[0], 12.0f);
 }
 
-TEST_F(CoreInterface, PaintingFillsTheSpansAndReportsTheirBox)
+// The report names the box and quotes its text as typed; the page writes
+// the sentence out.
+TEST_F(CoreInterface, TheReportCrossesAsAMessage)
+{
+    std::array<std::string, 8> texts = kStart;
+    texts[4] = "2\"x\\";
+    EXPECT_EQ(kresli(texts), 4 * 4 + 1);
+    EXPECT_EQ(std::string(tetrafor_report()),
+        "{\"title\":\"coordinateNotAccepted\",\"details\":{\"text\":\"notAWholeNumber\",\"arguments\":["
+        "{\"message\":{\"text\":\"theXOfCorner\",\"arguments\":[{\"verbatim\":\"C\"}]}},"
+        "{\"quote\":\"2\\\"x\\\\\"}]},\"box\":4}");
+    EXPECT_EQ(kresli(kStart), 0);
+    EXPECT_STREQ(tetrafor_report(), "");
+}
+
+TEST_F(CoreInterface, RenderingPaintsTheExercisesPictureAndOnlyWhatChanged)
 {
     const int width = 552, height = 528;
-    std::uint32_t* picture = tetrafor_picture(width, height, kWhite);
+    ASSERT_EQ(kresli(kStart), 0);
+    const std::uint32_t* picture = tetrafor_render(width, height, 1.0);
     ASSERT_NE(picture, nullptr);
-    setCorners({100, 100, 200, 100, 200, 200, 100, 200});
-    ASSERT_TRUE(tetrafor_paint(kRed, 1.0));
-    const std::int32_t* box = tetrafor_box();
-    EXPECT_EQ(std::vector<std::int32_t>(box, box + 4), (std::vector<std::int32_t>{100, 100, 200, 200}));
+    auto box = [] {
+        const std::int32_t* b = tetrafor_box();
+        return std::vector<std::int32_t>(b, b + 4);
+    };
+    EXPECT_EQ(box(), (std::vector<std::int32_t>{0, 0, width, height})); // the first render is whole
     int red = 0;
     int other = 0;
     for (int i = 0; i < width * height; ++i) {
@@ -137,36 +161,43 @@ TEST_F(CoreInterface, PaintingFillsTheSpansAndReportsTheirBox)
     EXPECT_EQ(other, 0);
     EXPECT_EQ(red, 100 * 100);
 
-    // A box reaching far past the picture is clamped to it.
-    tetrafor_paint_box(-50, -50, 1 << 30, 150, kWhite);
-    tetrafor_paint_box(300, 300, 200, 200, kRed); // empty
-    red = 0;
-    for (int i = 0; i < width * height; ++i)
-        red += picture[i] == kRed ? 1 : 0;
-    EXPECT_EQ(red, 100 * 50);
+    // A move clears where the square was and fills where it is.
+    ASSERT_EQ(tetrafor_run(kDoPravaRow), 0);
+    picture = tetrafor_render(width, height, 1.0);
+    EXPECT_EQ(box(), (std::vector<std::int32_t>{100, 100, 203, 200}));
+    EXPECT_EQ(picture[150 * width + 101], kWhite);
+    EXPECT_EQ(picture[150 * width + 202], kRed);
+
+    // Filling again over itself changes nothing.
+    ASSERT_EQ(tetrafor_run(kRefillRow), 0);
+    tetrafor_render(width, height, 1.0);
+    EXPECT_EQ(box(), (std::vector<std::int32_t>{0, 0, 0, 0}));
 }
 
-TEST_F(CoreInterface, NothingIsPaintedOutsideThePictureOrWithoutOne)
+TEST_F(CoreInterface, TheShapeInWordsCrossesAsAMessage)
 {
-    std::uint32_t* picture = tetrafor_picture(10, 10, kWhite);
-    setCorners({-100, -100, -50, -100, -50, -50, -100, -50});
-    EXPECT_FALSE(tetrafor_paint(kRed, 1.0));
-    for (int i = 0; i < 100; ++i)
-        EXPECT_EQ(picture[i], kWhite);
-    tetrafor_picture(0, 0, kWhite);
-    setCorners({0, 0, 500, 0, 500, 500, 0, 500});
-    EXPECT_FALSE(tetrafor_paint(kRed, 2.0));
+    setCorners({-0.04f, 10.25f, 1e30f, 0, 0, 0, 0, 0});
+    const std::string words = tetrafor_shape_in_words();
+    EXPECT_EQ(words.rfind("{\"text\":\"shapeInWords\",\"arguments\":[{\"message\":{\"text\":\"cornerAt\",\"arguments\":["
+                          "{\"verbatim\":\"A\"},{\"message\":{\"text\":\"none\",\"arguments\":[{\"number\":0,"
+                          "\"digits\":0,\"grouped\":false}]}},",
+                  0),
+        0u)
+        << words;
+    EXPECT_NE(words.find("{\"text\":\"timesTenToThePower\",\"arguments\":[{\"number\":1,\"digits\":0"), std::string::npos)
+        << words;
+    EXPECT_NE(words.find("{\"message\":{\"text\":\"partlyOnTheCanvas\",\"arguments\":[]}}]}"), std::string::npos) << words;
 }
 
 TEST(CoreInterfaceControls, TheTableCrossesAsJson)
 {
     const std::string json = tetrafor_controls();
-    EXPECT_EQ(
-        json.rfind("{\"width\":832,\"height\":614,\"controls\":[{\"kind\":\"canvas\",\"name\":\"pictureBox1\"", 0), 0u);
+    EXPECT_EQ(json.rfind("{\"width\":832,\"height\":614,\"maxLength\":256,\"context\":\"Tetrafor\",\"texts\":{", 0), 0u);
+    EXPECT_NE(json.find("\"moveLeftMeaning\":\"Move 3 pixels left\""), std::string::npos);
     EXPECT_NE(
         json.find("{\"kind\":\"button\",\"name\":\"button1\",\"x\":632,\"y\":280,\"width\":56,\"height\":40,"
-                  "\"text\":\"dolava\",\"largeFont\":false,\"step\":0,\"command\":\"step\",\"shortcut\":\"Alt+Left\","
-                  "\"meaning\":\"Move 3 pixels left\"}"),
+                  "\"text\":\"dolava\",\"largeFont\":false,\"command\":true,\"shortcut\":\"Alt+Left\","
+                  "\"meaning\":\"moveLeftMeaning\"}"),
         std::string::npos);
     EXPECT_EQ(json.back(), '}');
 }

@@ -55,8 +55,11 @@ for (let shape = 0; shape < shapes; ++shape) {
   } else {
     requests.push(`corners ${Array.from({ length: 8 }, () => floatBitsHex(coordinate())).join(' ')}`);
   }
-  for (let steps = below(40); steps > 0; --steps) requests.push(`step ${below(8)}`);
+  // The rows of the eight steps and the refill (10 to 18), now and then a
+  // row without a command.
+  for (let steps = below(40); steps > 0; --steps) requests.push(`run ${below(20) ? 10 + below(9) : pick([-1, 0, 19, 20])}`);
   const ratio = pick(RATIOS);
+  if (below(8) === 0) requests.push(`render ${Math.round(552 * ratio)} ${Math.round(528 * ratio)} ${doubleBitsHex(ratio)}`);
   requests.push(`spans ${Math.round(552 * ratio)} ${Math.round(528 * ratio)} ${doubleBitsHex(ratio)}`);
   requests.push('placement 552 528');
   // Ratios as a browser might report them, however odd: the core rounds them.

@@ -77,9 +77,21 @@ export async function wasmCore(modulePath) {
     read() {
       return cornersLine();
     },
-    step(n) {
-      core._tetrafor_apply(Number(n));
-      return cornersLine();
+    run(row) {
+      const result = core._tetrafor_run(Number(row));
+      return `${result} ${cornersLine()}`;
+    },
+    render(width, height, ratio) {
+      const w = Number(width);
+      const h = Number(height);
+      const at = core._tetrafor_render(w, h, doubleFromHex(ratio));
+      const box = Array.from(new Int32Array(core.HEAP32.buffer, core._tetrafor_box(), 4));
+      let hash = 2166136261;
+      if (at) {
+        const pixels = new Uint32Array(core.HEAPU8.buffer, at, w * h);
+        for (const p of pixels) hash = Math.imul(hash ^ p, 16777619) >>> 0;
+      }
+      return `${box.join(' ')} ${hex32(hash)}`;
     },
     texts(...words) {
       const parts = words.map((w) => (w === '-' ? new Uint8Array(0) : Uint8Array.from(w.match(/../g), (b) => parseInt(b, 16))));
@@ -91,7 +103,7 @@ export async function wasmCore(modulePath) {
         at += p.length;
         lengths[i] = p.length;
       });
-      return `${core._tetrafor_set_from_texts()} ${cornersLine()}`;
+      return `${core._tetrafor_run(9)} ${cornersLine()}`;
     },
     spans(width, height, ratio) {
       const { count, data } = spans(Number(width), Number(height), ratio);

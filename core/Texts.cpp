@@ -1,0 +1,171 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Tetrafor developers
+#include "Texts.h"
+
+#include "CoordinateEntry.h"
+
+#include <cmath>
+#include <cstdio>
+#include <limits>
+#include <utility>
+
+namespace Tetrafor {
+
+static_assert([] {
+    for (std::size_t i = 0; i < kTexts.size(); ++i) {
+        if (static_cast<std::size_t>(kTexts[i].id) != i)
+            return false;
+    }
+    return true;
+}(), "kTexts is in the order of Text");
+
+Argument Argument::verbatim(std::string text)
+{
+    Argument a;
+    a.kind = Kind::Verbatim;
+    a.text = std::move(text);
+    return a;
+}
+
+Argument Argument::of(Number number)
+{
+    Argument a;
+    a.kind = Kind::Number;
+    a.number = number;
+    return a;
+}
+
+Argument Argument::quote(std::string text)
+{
+    Argument a;
+    a.kind = Kind::Quote;
+    a.text = std::move(text);
+    return a;
+}
+
+Argument Argument::of(Message message)
+{
+    Argument a;
+    a.kind = Kind::Message;
+    a.message.push_back(std::move(message));
+    return a;
+}
+
+namespace {
+
+std::string letter(std::size_t corner) { return std::string(1, static_cast<char>('A' + corner)); }
+
+// The fewest digits after the point, at most `most`, that write an already
+// rounded value back as itself.
+int digitsFor(double value, int most)
+{
+    double scaled = value;
+    for (int digits = 0; digits < most; ++digits, scaled *= 10) {
+        if (std::fabs(scaled - std::round(scaled)) < 1e-9 * std::fmax(1.0, std::fabs(scaled)))
+            return digits;
+    }
+    return most;
+}
+
+} // namespace
+
+Message spokenCoordinate(float value)
+{
+    if (std::isnan(value))
+        return {Text::Undefined, {}};
+    if (std::isinf(value))
+        return {value > 0 ? Text::Infinity : Text::MinusInfinity, {}};
+    const double v = value;
+    if (std::fabs(v) < 1e6) {
+        double tenths = std::round(v * 10.0) / 10.0;
+        if (tenths == 0.0)
+            tenths = 0.0; // never "-0"
+        return {Text::None, {Argument::of(Number{tenths, tenths == std::trunc(tenths) ? 0 : 1, false})}};
+    }
+    const int exponent = static_cast<int>(std::floor(std::log10(std::fabs(v))));
+    const double mantissa = std::round(v / std::pow(10.0, exponent) * 100.0) / 100.0;
+    return {Text::TimesTenToThePower,
+        {Argument::of(Number{mantissa, digitsFor(mantissa, 2), false}), Argument::of(Number{double(exponent), 0, false})}};
+}
+
+Message boxPhrase(std::size_t index)
+{
+    return {index % 2 == 0 ? Text::TheXOfCorner : Text::TheYOfCorner, {Argument::verbatim(letter(index / 2))}};
+}
+
+Message coordinateRange()
+{
+    // The least is written with the text's own minus sign (U+2212 in English).
+    constexpr double least = -static_cast<double>(std::numeric_limits<std::int32_t>::min());
+    constexpr double greatest = std::numeric_limits<std::int32_t>::max();
+    return {Text::Range, {Argument::of(Number{least, 0, false}), Argument::of(Number{greatest, 0, false})}};
+}
+
+void appendJsonString(std::string& out, std::string_view text)
+{
+    out += '"';
+    for (const char c : text) {
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += c;
+        } else if (static_cast<unsigned char>(c) < 0x20) {
+            static constexpr char kHex[] = "0123456789abcdef";
+            out += "\\u00";
+            out += kHex[(c >> 4) & 0xf];
+            out += kHex[c & 0xf];
+        } else {
+            out += c;
+        }
+    }
+    out += '"';
+}
+
+namespace {
+
+void appendJson(std::string& out, const Message& message)
+{
+    out += "{\"text\":";
+    appendJsonString(out, kTexts[static_cast<std::size_t>(message.text)].key);
+    out += ",\"arguments\":[";
+    for (std::size_t i = 0; i < message.arguments.size(); ++i) {
+        const Argument& a = message.arguments[i];
+        if (i)
+            out += ',';
+        switch (a.kind) {
+        case Argument::Kind::Verbatim:
+            out += "{\"verbatim\":";
+            appendJsonString(out, a.text);
+            break;
+        case Argument::Kind::Quote:
+            out += "{\"quote\":";
+            appendJsonString(out, a.text);
+            break;
+        case Argument::Kind::Number: {
+            char number[40];
+            std::snprintf(number, sizeof number, "%.17g", a.number.value);
+            out += "{\"number\":";
+            out += number;
+            out += ",\"digits\":" + std::to_string(a.number.fractionDigits);
+            out += a.number.grouped ? ",\"grouped\":true" : ",\"grouped\":false";
+            break;
+        }
+        case Argument::Kind::Message:
+            out += "{\"message\":";
+            appendJson(out, a.message.front());
+            break;
+        }
+        out += '}';
+    }
+    out += "]}";
+}
+
+} // namespace
+
+std::string toJson(const Message& message)
+{
+    std::string out;
+    appendJson(out, message);
+    return out;
+}
+
+} // namespace Tetrafor
