@@ -55,8 +55,8 @@ private:
     std::uint64_t clears_ = 0;
     std::size_t painted_ = 0; // fills of the picture already in data_
     std::uint32_t background_ = 0;
-    Box marked_; // where data_ differs from its background
-    bool fresh_ = false;      // data_ matches some picture
+    Box marked_;         // where data_ differs from its background
+    bool fresh_ = false; // data_ matches some picture
 };
 
 } // namespace Tetrafor

@@ -5,19 +5,20 @@
 #include "CoordinateEntry.h"
 
 #include <cmath>
-#include <cstdio>
 #include <limits>
 #include <utility>
 
 namespace Tetrafor {
 
-static_assert([] {
-    for (std::size_t i = 0; i < kTexts.size(); ++i) {
-        if (static_cast<std::size_t>(kTexts[i].id) != i)
-            return false;
-    }
-    return true;
-}(), "kTexts is in the order of Text");
+static_assert(
+    [] {
+        for (std::size_t i = 0; i < kTexts.size(); ++i) {
+            if (static_cast<std::size_t>(kTexts[i].id) != i)
+                return false;
+        }
+        return true;
+    }(),
+    "kTexts is in the order of Text");
 
 Argument Argument::verbatim(std::string text)
 {
@@ -67,6 +68,16 @@ int digitsFor(double value, int most)
     return most;
 }
 
+constexpr auto kPowersOfTen = [] {
+    std::array<double, 39> powers{};
+    double power = 1;
+    for (double& p : powers) {
+        p = power;
+        power *= 10;
+    }
+    return powers;
+}();
+
 } // namespace
 
 Message spokenCoordinate(float value)
@@ -82,10 +93,14 @@ Message spokenCoordinate(float value)
             tenths = 0.0; // never "-0"
         return {Text::None, {Argument::of(Number{tenths, tenths == std::trunc(tenths) ? 0 : 1, false})}};
     }
-    const int exponent = static_cast<int>(std::floor(std::log10(std::fabs(v))));
-    const double mantissa = std::round(v / std::pow(10.0, exponent) * 100.0) / 100.0;
+    // The power of ten at or below |v|: floats reach only 3.4e38.
+    int exponent = 6;
+    while (exponent < 38 && kPowersOfTen[exponent + 1] <= std::fabs(v))
+        ++exponent;
+    const double mantissa = std::round(v / kPowersOfTen[exponent] * 100.0) / 100.0;
     return {Text::TimesTenToThePower,
-        {Argument::of(Number{mantissa, digitsFor(mantissa, 2), false}), Argument::of(Number{double(exponent), 0, false})}};
+        {Argument::of(Number{mantissa, digitsFor(mantissa, 2), false}),
+            Argument::of(Number{double(exponent), 0, false})}};
 }
 
 Message boxPhrase(std::size_t index)
@@ -141,10 +156,11 @@ void appendJson(std::string& out, const Message& message)
             appendJsonString(out, a.text);
             break;
         case Argument::Kind::Number: {
-            char number[40];
-            std::snprintf(number, sizeof number, "%.17g", a.number.value);
-            out += "{\"number\":";
-            out += number;
+            // As a whole number of the last digit's units: exact, and no
+            // floating-point printing in the page's module.
+            out += "{\"units\":"
+                + std::to_string(
+                    std::llround(a.number.value * kPowersOfTen.at(static_cast<std::size_t>(a.number.fractionDigits))));
             out += ",\"digits\":" + std::to_string(a.number.fractionDigits);
             out += a.number.grouped ? ",\"grouped\":true" : ",\"grouped\":false";
             break;

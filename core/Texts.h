@@ -189,7 +189,8 @@ Message boxPhrase(std::size_t index);
 Message coordinateRange();
 
 // The message as JSON, for the page: {"text":"key","arguments":[...]}, each
-// argument {"verbatim":s}, {"number":v,"digits":d,"grouped":b}, {"quote":s}
+// argument {"verbatim":s}, {"units":n,"digits":d,"grouped":b} (the number
+// n / 10^d), {"quote":s}
 // or {"message":{...}}. Texts are UTF-8, passed through unchanged.
 std::string toJson(const Message& message);
 void appendJsonString(std::string& out, std::string_view text);

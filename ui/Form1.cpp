@@ -159,7 +159,8 @@ BoxTexts Form1::boxTexts() const
 void Form1::showRefusedPaste(std::size_t box, qsizetype wouldHold)
 {
     const Report report = refusedPasteReport(box, static_cast<std::size_t>(wouldHold));
-    ErrorReport dialog(QMessageBox::Information, windowTitle(), textOf(report.title), messageText(report.details), this);
+    ErrorReport dialog(
+        QMessageBox::Information, windowTitle(), textOf(report.title), messageText(report.details), this);
     dialog.setObjectName(QStringLiteral("pasteReport"));
     dialog.addButton(QMessageBox::Ok);
     dialog.exec();

@@ -117,6 +117,8 @@ std::string controlsJson()
         out += c.largeFont ? "true" : "false";
         out += ",\"command\":";
         out += c.command == Command::None ? "false" : "true";
+        out += ",\"readsBoxes\":";
+        out += readsBoxes(c.command) ? "true" : "false";
         out += ",\"shortcut\":";
         appendJsonString(out, c.shortcut);
         out += ",\"meaning\":";
@@ -185,8 +187,8 @@ TETRAFOR_EXPORT const char* tetrafor_paste_report(int box, int wouldHold)
 {
     try {
         return handOut(page().answer,
-            reportJson(refusedPasteReport(static_cast<std::size_t>(std::clamp(box, 0, 7)),
-                static_cast<std::size_t>(std::max(wouldHold, 0)))));
+            reportJson(refusedPasteReport(
+                static_cast<std::size_t>(std::clamp(box, 0, 7)), static_cast<std::size_t>(std::max(wouldHold, 0)))));
     } catch (...) {
         return "";
     }

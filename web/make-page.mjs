@@ -3,11 +3,13 @@
 //
 // Makes the one self-contained page: the template with its style, the core
 // module (the WebAssembly inside it), the translations and the script put in
-// place. Fails when the script asks for a text that no translation file has
-// as a source, so the page's texts cannot drift from the window's.
+// place. Fails when the script asks for a text that the core's table of
+// texts does not have, so the page's texts cannot drift from the window's.
 //
 // node make-page.mjs OUT TEMPLATE STYLE CORE SCRIPT ICON TS...
 import { readFileSync, writeFileSync } from 'node:fs';
+import { createRequire } from 'node:module';
+import { resolve } from 'node:path';
 
 const [out, template, style, core, script, icon, ...tsFiles] = process.argv.slice(2);
 if (!tsFiles.length) {
@@ -43,15 +45,20 @@ for (const file of tsFiles) {
   }
 }
 
+// The core's own table of texts, from the module the page embeds.
+const module = await createRequire(import.meta.url)(resolve(core))();
+const table = JSON.parse(module.UTF8ToString(module._tetrafor_controls()));
 const scriptText = readFileSync(script, 'utf8');
 const missing = [];
-for (const [, literal] of scriptText.matchAll(/\btr\(\s*'((?:[^'\\]|\\.)*)'/g)) {
-  const source = literal.replace(/\\(.)/g, '$1');
-  if (!sources.has(source)) missing.push(source);
+for (const [, key] of scriptText.matchAll(/\bt\(\s*'([^']*)'/g)) {
+  if (!(key in table.texts)) missing.push(key);
 }
 if (missing.length) {
-  console.error(`${script}: texts that no translation file has: ${missing.map((m) => JSON.stringify(m)).join(', ')}`);
+  console.error(`${script}: texts that the core does not have: ${missing.join(', ')}`);
   process.exit(1);
+}
+for (const source of Object.values(table.texts)) {
+  if (source !== '%1' && !sources.has(source)) console.warn(`make-page: not in the translation files yet: ${JSON.stringify(source)}`);
 }
 
 // Indentation and whole-line comments are for the reader of the sources,

@@ -6,24 +6,25 @@
 // the shape in the core, fill the core's spans) and keeps the picture so that
 // it can paint it again at a new device pixel ratio. Texts come from the
 // translation files, keyed by their English source, as on the desktop.
+// The page's front end over the core's exercise (core/Exercise.h). It builds
+// the window from the core's table of controls, runs a control's command by
+// its row, shows the picture the core paints, and writes out the sentences
+// the core gives as data, in the learner's language: the same texts and
+// translation files as the desktop's.
 'use strict';
 
 (() => {
-  const FORM = 'Tetrafor::Form1';
-  const QUOTE = 'Tetrafor::RefusedTextQuote';
-  const PAGE = 'Tetrafor::Page';
-  const MAX_LENGTH = 256; // a box's bound, as on the desktop
-  const RED = 0xff0000ff; // RGBA bytes read as one little-endian word
-  const WHITE = 0xffffffff;
-  const RANGE = '\u22122147483648 \u2026 2147483647';
-
   const locale = (navigator.languages && navigator.languages[0]) || navigator.language || 'en';
   const language = locale.split('-')[0].toLowerCase();
   const translations = (globalThis.TETRAFOR_TRANSLATIONS || {})[language] || {};
+  // Filled from the core's table when it starts: text keys to English.
+  let sources = {};
+  let context = {};
 
-  function tr(source, context = FORM) {
-    const translated = translations[context] && translations[context][source];
-    return translated || source;
+  // A text of the core in the learner's language.
+  function t(key) {
+    const source = sources[key] ?? key;
+    return context[source] || source;
   }
 
   // Qt's %1 … %9, each replaced once, so that a refused text holding "%2"
@@ -32,8 +33,27 @@
     return template.replace(/%([1-9])/g, (whole, n) => (n <= values.length ? String(values[n - 1]) : whole));
   }
 
-  const plainNumber = new Intl.NumberFormat(locale, { useGrouping: false, maximumFractionDigits: 1 });
-  const groupedNumber = new Intl.NumberFormat(locale);
+  const numberFormats = new Map();
+  function number({ units, digits, grouped }) {
+    const key = `${digits} ${grouped}`;
+    if (!numberFormats.has(key)) {
+      numberFormats.set(
+        key,
+        new Intl.NumberFormat(locale, { useGrouping: grouped, minimumFractionDigits: digits, maximumFractionDigits: digits })
+      );
+    }
+    return numberFormats.get(key).format(units / 10 ** digits);
+  }
+
+  // A message of the core written out (see Tetrafor::Message).
+  function written(message) {
+    return arg(
+      t(message.text),
+      ...message.arguments.map((a) =>
+        'verbatim' in a ? a.verbatim : 'quote' in a ? quote(a.quote) : 'message' in a ? written(a.message) : number(a)
+      )
+    );
+  }
   function signOf(value, options) {
     const part = new Intl.NumberFormat(locale, options).formatToParts(value).find((p) => p.type.endsWith('Sign'));
     return part ? part.value : '';
@@ -81,42 +101,12 @@
     const quoted = '\u2068"' + body;
     if (whole) return quoted + '"\u2069';
     const lowSurrogates = (text.match(/[\udc00-\udfff]/g) || []).length;
-    return (
-      quoted + '\u2026"\u2069 ' + arg(tr('(%1 characters)', QUOTE), groupedNumber.format(text.length - lowSurrogates))
-    );
+    const length = { units: text.length - lowSurrogates, digits: 0, grouped: true };
+    return quoted + '\u2026"\u2069 ' + arg(t('characterCount'), number(length));
   }
 
-  function cornerLetter(index) {
-    return String.fromCharCode(65 + (index >> 1));
-  }
-  function boxPhrase(index) {
-    return arg(tr(index % 2 === 0 ? 'the x of corner %1' : 'the y of corner %1'), cornerLetter(index));
-  }
   function withoutMnemonic(text) {
     return text.replace(/&(&?)/g, '$1');
-  }
-
-  // The shape in words, as the desktop gives it to screen readers.
-  function describeNumber(value) {
-    if (Number.isNaN(value)) return tr('undefined');
-    if (!Number.isFinite(value)) return value > 0 ? tr('infinity') : tr('minus infinity');
-    if (Math.abs(value) < 1e6) {
-      const tenths = Math.round(value * 10) / 10;
-      return plainNumber.format(tenths === 0 ? 0 : tenths);
-    }
-    const exponent = Math.floor(Math.log10(Math.abs(value)));
-    const mantissa = Math.round((value / 10 ** exponent) * 100) / 100;
-    return arg(
-      tr('%1 times 10 to the power of %2'),
-      new Intl.NumberFormat(locale, { maximumSignificantDigits: 3 }).format(mantissa),
-      plainNumber.format(exponent)
-    );
-  }
-
-  // The core's eight corner coordinates, x then y of A to D. A view made
-  // afresh each time: a grown memory leaves older views empty.
-  function cornerBuffer(core) {
-    return new Float32Array(core.HEAPF32.buffer, core._tetrafor_corner_buffer(), 8);
   }
 
   // The window: the controls of the core's table, at their places, with
@@ -126,8 +116,8 @@
     const elements = {};
     const boxes = [];
     let canvas = null;
-    form.setAttribute('aria-label', tr('Tetrafor'));
-    for (const control of layout.controls) {
+    form.setAttribute('aria-label', t('programName'));
+    layout.controls.forEach((control, row) => {
       const element = document.createElement({ canvas: 'canvas', box: 'input', button: 'button' }[control.kind]);
       element.id = control.name;
       Object.assign(element.style, {
@@ -140,120 +130,59 @@
       if (control.kind === 'canvas') {
         canvas = { element, width: control.width, height: control.height };
         element.setAttribute('role', 'img');
-        element.setAttribute('aria-label', tr('Canvas'));
+        element.setAttribute('aria-label', t('canvas'));
         element.setAttribute('aria-describedby', 'shapeDescription');
       } else if (control.kind === 'box') {
         const index = boxes.length;
-        const letter = cornerLetter(index);
+        const letter = String.fromCharCode(65 + (index >> 1));
         const x = index % 2 === 0;
         boxes.push(element);
         element.type = 'text';
         element.value = control.text;
-        element.maxLength = MAX_LENGTH;
+        element.maxLength = layout.maxLength;
         element.spellcheck = false;
         element.autocomplete = 'off';
-        element.setAttribute('aria-label', arg(tr(x ? 'x of corner %1' : 'y of corner %1'), letter));
-        element.title = arg(
-          tr(x ? 'The x coordinate of corner %1, in whole pixels' : 'The y coordinate of corner %1, in whole pixels'),
-          letter
-        );
+        element.setAttribute('aria-label', arg(t(x ? 'xOfCorner' : 'yOfCorner'), letter));
+        element.title = arg(t(x ? 'xBoxDescription' : 'yBoxDescription'), letter);
         element.addEventListener('beforeinput', (event) => handlers.insert(event, index));
       } else {
         element.type = 'button';
         element.textContent = control.text;
-        const meaning = tr(control.meaning);
+        const meaning = t(control.meaning);
         element.setAttribute('aria-description', meaning);
-        element.title = control.shortcut ? arg(tr('%1 (%2)'), meaning, control.shortcut) : meaning;
+        element.title = control.shortcut ? arg(t('meaningWithShortcut'), meaning, control.shortcut) : meaning;
         if (control.shortcut) element.setAttribute('aria-keyshortcuts', control.shortcut);
-        if (control.command) element.addEventListener('click', () => handlers.command(control));
+        if (control.command) element.addEventListener('click', () => handlers.command(row));
       }
       elements[control.name] = element;
       form.appendChild(element);
-    }
+    });
     return { form, elements, boxes, canvas };
   }
 
-  // The picture on the canvas: the background (none until the first clear,
-  // so the window's own colour shows) and the shapes filled since, painted
-  // from the core's spans into a picture of device pixels in the core's
-  // memory, of which the canvas's image data is a view. It is kept so that
-  // it can be painted again at another device pixel ratio.
-  function createPicture(core, canvas) {
+  // The canvas shows the picture that the core paints in its own memory, in
+  // device pixels; the canvas's image data is a view on those bytes, and
+  // only what changed is put on the canvas.
+  function createCanvasView(core, canvas) {
     const context = canvas.element.getContext('2d');
-    let background = 0;
-    let fills = [];
-    let image = null;
-    let pictureAt = 0;
     let ratio = 1;
-    // Boxes of device pixels, [left, right) x [top, bottom): where the
-    // picture differs from the background, and what the canvas lacks of it.
-    // A command puts only the latter on the canvas, once, at its end.
-    let marked = null;
-    let dirty = null;
-    const union = (a, b) =>
-      !a ? b : !b ? a : {
-        left: Math.min(a.left, b.left),
-        top: Math.min(a.top, b.top),
-        right: Math.max(a.right, b.right),
-        bottom: Math.max(a.bottom, b.bottom),
-      };
-
-    // A grown memory needs a new view.
-    function view() {
-      if (image && image.data.buffer === core.HEAPU8.buffer) return;
-      const { width, height } = canvas.element;
-      image = new ImageData(new Uint8ClampedArray(core.HEAPU8.buffer, pictureAt, 4 * width * height), width, height);
-    }
-
-    function paint(corners) {
-      cornerBuffer(core).set(corners);
-      if (!core._tetrafor_paint(RED, ratio)) return null;
-      const [left, top, right, bottom] = new Int32Array(core.HEAP32.buffer, core._tetrafor_box(), 4);
-      return { left, top, right, bottom };
-    }
-
     return {
-      render() {
-        // The core rounds the ratio for its spans, as the window's does.
+      // Sizes the canvas for the device pixel ratio the page has now.
+      resize() {
         ratio = window.devicePixelRatio || 1;
         canvas.element.width = Math.round(canvas.width * ratio);
         canvas.element.height = Math.round(canvas.height * ratio);
-        pictureAt = core._tetrafor_picture(canvas.element.width, canvas.element.height, background);
-        if (!pictureAt) throw new Error(tr('An unknown error occurred.'));
-        image = null;
-        marked = null;
-        for (const corners of fills) marked = union(marked, paint(corners));
-        view();
-        context.putImageData(image, 0, 0);
-        dirty = null;
       },
-      clear() {
-        const whole = { left: 0, top: 0, right: canvas.element.width, bottom: canvas.element.height };
-        const stale = background !== WHITE ? whole : marked;
-        if (stale) core._tetrafor_paint_box(stale.left, stale.top, stale.right, stale.bottom, WHITE);
-        dirty = union(dirty, stale);
-        marked = null;
-        background = WHITE;
-        fills = [];
-      },
-      // Fills the shape as the core holds it now.
-      fill() {
-        core._tetrafor_read_corners();
-        const corners = cornerBuffer(core).slice();
-        const bits = new Uint32Array(corners.buffer);
-        // Filling a shape again over itself changes no pixel: keep it once.
-        if (fills.some((f) => new Uint32Array(f.buffer).every((b, i) => b === bits[i]))) return;
-        fills.push(corners);
-        const painted = paint(corners);
-        marked = union(marked, painted);
-        dirty = union(dirty, painted);
-      },
-      // Puts what changed on the canvas.
-      flush() {
-        if (!dirty) return;
-        view();
-        context.putImageData(image, 0, 0, dirty.left, dirty.top, dirty.right - dirty.left, dirty.bottom - dirty.top);
-        dirty = null;
+      show() {
+        const { width, height } = canvas.element;
+        // The core rounds the ratio for its spans, as the window's does.
+        const at = core._tetrafor_render(width, height, ratio);
+        if (!at) throw new Error(t('unknownError'));
+        const [left, top, right, bottom] = new Int32Array(core.HEAP32.buffer, core._tetrafor_box(), 4);
+        if (left >= right || top >= bottom) return;
+        // A view made afresh each time: a grown memory leaves older views empty.
+        const image = new ImageData(new Uint8ClampedArray(core.HEAPU8.buffer, at, 4 * width * height), width, height);
+        context.putImageData(image, 0, 0, left, top, right - left, bottom - top);
       },
     };
   }
@@ -271,39 +200,44 @@
         if (then) then(dialog.returnValue);
       });
     }
-    document.getElementById('continueButton').textContent = withoutMnemonic(tr('&Continue'));
-    document.getElementById('quitButton').textContent = withoutMnemonic(tr('&Quit'));
-    document.getElementById('okButton').textContent = tr('OK', PAGE);
-    function show(dialog, prefix, text, details, then) {
-      document.getElementById(prefix + 'Text').textContent = text;
-      document.getElementById(prefix + 'Details').textContent = details;
-      dialog.setAttribute('aria-label', text);
+    document.getElementById('continueButton').textContent = withoutMnemonic(t('continue'));
+    document.getElementById('quitButton').textContent = withoutMnemonic(t('quit'));
+    document.getElementById('okButton').textContent = t('ok');
+    // A report of the core: {title, details, box}.
+    function show(dialog, prefix, report, then) {
+      const title = t(report.title);
+      document.getElementById(prefix + 'Text').textContent = title;
+      document.getElementById(prefix + 'Details').textContent = written(report.details);
+      dialog.setAttribute('aria-label', title);
       afterReport = then;
       dialog.returnValue = '';
       dialog.showModal();
     }
     return {
       open: () => afterReport !== null,
-      error: (text, details, then) => show(errorReport, 'error', text, details, then),
-      paste: (text, details, then) => show(pasteReport, 'paste', text, details, then),
+      error: (report, then) => show(errorReport, 'error', report, then),
+      paste: (report, then) => show(pasteReport, 'paste', report, then),
     };
   }
 
   async function start() {
     const core = await globalThis.createTetraforCore();
     const layout = JSON.parse(core.UTF8ToString(core._tetrafor_controls()));
-    document.documentElement.lang = translations[FORM] ? language : 'en';
+    sources = layout.texts;
+    context = translations[layout.context] || {};
+    document.documentElement.lang = translations[layout.context] ? language : 'en';
     const reports = createReports();
     const { form, elements, boxes, canvas } = buildWindow(layout, { command: runCommand, insert: refuseLongInsert });
-    const picture = createPicture(core, canvas);
+    const view = createCanvasView(core, canvas);
+    const json = (at) => JSON.parse(core.UTF8ToString(at));
 
-    // Hands the ten texts of "kresli" to the core and sets the shape.
+    // Hands the ten texts that "kresli" reads to the core.
     const encoder = new TextEncoder();
-    function setShapeFromBoxes() {
-      const encoded = [...boxes.map((b) => b.value), ...signs].map((t) => encoder.encode(t));
+    function passBoxes() {
+      const encoded = [...boxes.map((b) => b.value), ...signs].map((text) => encoder.encode(text));
       const total = encoded.reduce((sum, e) => sum + e.length, 0);
       const at = core._tetrafor_text_buffer(total);
-      if (!at) throw new Error(tr('An unknown error occurred.'));
+      if (!at) throw new Error(t('unknownError'));
       const lengths = new Int32Array(core.HEAP32.buffer, core._tetrafor_length_buffer(), 10);
       let offset = at;
       encoded.forEach((bytes, i) => {
@@ -311,24 +245,13 @@
         offset += bytes.length;
         lengths[i] = bytes.length;
       });
-      return core._tetrafor_set_from_texts();
     }
 
     // The shape in words, for screen readers: the canvas's description and a
     // live region that they read out.
     const description = document.getElementById('shapeDescription');
     function describeShape() {
-      core._tetrafor_read_corners();
-      const c = cornerBuffer(core);
-      const corners = [0, 1, 2, 3].map((i) =>
-        arg(tr('%1 (%2, %3)'), String.fromCharCode(65 + i), describeNumber(c[2 * i]), describeNumber(c[2 * i + 1]))
-      );
-      const where = [
-        tr('The shape is wholly on the canvas.'),
-        tr('The shape is partly on the canvas.'),
-        tr('The shape is not on the canvas.'),
-      ][core._tetrafor_placement(canvas.width, canvas.height)];
-      const text = corners.join(tr(', ')) + tr('. ') + where;
+      const text = written(json(core._tetrafor_shape_in_words()));
       canvas.element.setAttribute('aria-description', text);
       description.textContent = text;
     }
@@ -345,25 +268,19 @@
       }, 0);
     }
 
-    function reportInvalidCoordinate(result) {
-      const index = result >> 2;
-      const box = boxes[index];
-      const details =
-        (result & 3) === 2
-          ? arg(tr('The box for %1 holds %2, which is outside %3.'), boxPhrase(index), quote(box.value), RANGE)
-          : arg(tr('The box for %1 holds %2, which is not a whole number.'), boxPhrase(index), quote(box.value));
-      reports.error(tr('The coordinate was not accepted.'), details, (answer) => {
+    function showReport(report) {
+      reports.error(report, (answer) => {
         if (answer === 'quit') return end();
-        box.focus();
-        box.select();
+        if (report.box < 0) return;
+        boxes[report.box].focus();
+        boxes[report.box].select();
       });
     }
-
-    function reportFailure(what) {
-      reports.error(tr('The command could not be completed.'), what, (answer) => {
-        if (answer === 'quit') end();
-      });
-    }
+    const failure = (what) => ({
+      title: 'commandFailed',
+      details: { text: 'none', arguments: [{ verbatim: what }] },
+      box: -1,
+    });
 
     // A paste (or drop) that would make a box hold more than it takes is
     // refused whole and reported, as on the desktop; typing stops at the
@@ -374,18 +291,9 @@
       const box = event.target;
       const kept = box.value.length - Math.abs((box.selectionEnd ?? 0) - (box.selectionStart ?? 0));
       const wouldHold = kept + inserted.replace(/\r?\n|\r/g, '').length;
-      if (wouldHold <= MAX_LENGTH) return;
+      if (wouldHold <= layout.maxLength) return;
       event.preventDefault();
-      reports.paste(
-        tr('The text was not pasted.'),
-        arg(
-          tr('The box for %1 takes at most %2 characters; with the pasted text it would hold %3.'),
-          boxPhrase(index),
-          groupedNumber.format(MAX_LENGTH),
-          groupedNumber.format(wouldHold)
-        ),
-        () => box.focus()
-      );
+      reports.paste(json(core._tetrafor_paste_report(index, wouldHold)), () => box.focus());
     }
 
     // Quit: the exercise is over. The page stops reacting and says so; a
@@ -396,51 +304,43 @@
       form.inert = true;
       for (const element of Object.values(elements)) element.disabled = true;
       const notice = document.getElementById('ended');
-      notice.textContent = tr('The exercise has ended. You can close this page.', PAGE);
+      notice.textContent = t('exerciseEnded');
       notice.hidden = false;
       window.close();
     }
 
     // The one place where a command's errors stop.
-    function runCommand(control) {
+    function runCommand(row) {
       if (ended || reports.open()) return;
+      let report = null;
       try {
-        if (control.command === 'refill') {
-          picture.fill();
-        } else {
-          picture.clear();
-          if (control.command === 'draw') {
-            const result = setShapeFromBoxes();
-            if (result > 0) reportInvalidCoordinate(result);
-            else if (result < 0) reportFailure(tr('An unknown error occurred.'));
-            else picture.fill();
-          } else {
-            core._tetrafor_apply(control.step);
-            picture.fill();
-          }
-        }
+        if (layout.controls[row].readsBoxes) passBoxes();
+        const result = core._tetrafor_run(row);
+        if (result < 0) return;
+        if (result > 0) report = json(core._tetrafor_report());
+        view.show();
       } catch (error) {
-        reportFailure(error && error.message ? String(error.message) : tr('An unknown error occurred.'));
+        report = failure(error && error.message ? String(error.message) : t('unknownError'));
       }
-      picture.flush();
       describeSoon();
+      if (report) showReport(report);
     }
 
     // Shortcuts work wherever the focus is, by the key's place on the
     // keyboard, so Alt+K is the same key whatever layout types there.
     const shortcuts = new Map();
-    for (const control of layout.controls) {
-      if (!control.shortcut) continue;
+    layout.controls.forEach((control, row) => {
+      if (!control.shortcut) return;
       const key = control.shortcut.replace(/^Alt\+/, '');
       const code = /^[A-Z]$/.test(key) ? 'Key' + key : /^[0-9]$/.test(key) ? 'Digit' + key : 'Arrow' + key;
-      shortcuts.set(code, control);
-    }
+      shortcuts.set(code, row);
+    });
     document.addEventListener('keydown', (event) => {
       if (!event.altKey || event.ctrlKey || event.metaKey || event.shiftKey) return;
-      const control = shortcuts.get(event.code);
-      if (!control || ended || reports.open()) return;
+      const row = shortcuts.get(event.code);
+      if (row === undefined || ended || reports.open()) return;
       event.preventDefault();
-      runCommand(control);
+      runCommand(row);
     });
 
     // A move to another screen or a zoom changes the device pixel ratio;
@@ -450,7 +350,8 @@
       const now = window.devicePixelRatio || 1;
       if (now === renderedRatio) return;
       renderedRatio = now;
-      picture.render();
+      view.resize();
+      view.show();
       watchRatio();
     }
     function watchRatio() {
@@ -458,7 +359,8 @@
     }
     window.addEventListener('resize', followRatio);
 
-    picture.render();
+    view.resize();
+    view.show();
     watchRatio();
     describeShape();
     document.body.dataset.ready = 'true';

@@ -1,20 +1,20 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<!-- SPDX-License-Identifier: MIT -->
-<!-- SPDX-FileCopyrightText: 2026 The Tetrafor developers -->
 <TS version="2.1" language="sk_SK">
 <context>
-    <name>Tetrafor::Form1</name>
+    <name>Tetrafor</name>
     <message>
-        <source>the x of corner %1</source>
-        <translation>súradnicu x rohu %1</translation>
+        <source>Tetrafor</source>
+        <extracomment>The program&apos;s name, as a screen reader announces the window.</extracomment>
+        <translation>Tetrafor</translation>
     </message>
     <message>
-        <source>the y of corner %1</source>
-        <translation>súradnicu y rohu %1</translation>
+        <source>Canvas</source>
+        <translation>Plátno</translation>
     </message>
     <message>
         <source>x of corner %1</source>
+        <extracomment>A coordinate box&apos;s name for screen readers; %1 is the corner&apos;s letter.</extracomment>
         <translation>x rohu %1</translation>
     </message>
     <message>
@@ -31,14 +31,12 @@
     </message>
     <message>
         <source>%1 (%2)</source>
+        <extracomment>A button&apos;s tooltip: %1 what it does, %2 its shortcut.</extracomment>
         <translation>%1 (%2)</translation>
     </message>
     <message>
-        <source>Canvas</source>
-        <translation>Plátno</translation>
-    </message>
-    <message>
         <source>Draw the quadrilateral from the coordinates</source>
+        <extracomment>What a button does. Its label (kresli, dolava, doprava, dola, hore, zvacsi, zmensi) stays Slovak in every language.</extracomment>
         <translation>Nakresliť štvoruholník zo súradníc</translation>
     </message>
     <message>
@@ -82,12 +80,81 @@
         <translation>Nerobí nič</translation>
     </message>
     <message>
-        <source>Tetrafor</source>
-        <translation>Tetrafor</translation>
+        <source>the x of corner %1</source>
+        <extracomment>A box as a report names it, inside &quot;The box for %1 ...&quot;; %1 is the corner&apos;s letter.</extracomment>
+        <translation>súradnicu x rohu %1</translation>
+    </message>
+    <message>
+        <source>the y of corner %1</source>
+        <translation>súradnicu y rohu %1</translation>
+    </message>
+    <message>
+        <source>The coordinate was not accepted.</source>
+        <translation>Súradnica nebola prijatá.</translation>
+    </message>
+    <message>
+        <source>The box for %1 holds %2, which is not a whole number.</source>
+        <extracomment>%1 names the box, %2 is the refused text, quoted.</extracomment>
+        <translation>Políčko pre %1 obsahuje %2, čo nie je celé číslo.</translation>
+    </message>
+    <message>
+        <source>The box for %1 holds %2, which is outside %3.</source>
+        <extracomment>%1 names the box, %2 is the refused text, quoted, %3 the range of coordinates.</extracomment>
+        <translation>Políčko pre %1 obsahuje %2, čo je mimo rozsahu %3.</translation>
+    </message>
+    <message>
+        <source>−%1 … %2</source>
+        <extracomment>The range of coordinates: %1 the least, %2 the greatest.</extracomment>
+        <translation>−%1 … %2</translation>
+    </message>
+    <message>
+        <source>(%1 characters)</source>
+        <extracomment>After a refused text that is shown only in part: its length.</extracomment>
+        <translation>(%1 znakov)</translation>
+    </message>
+    <message>
+        <source>The text was not pasted.</source>
+        <translation>Text nebol vložený.</translation>
+    </message>
+    <message>
+        <source>The box for %1 takes at most %2 characters; with the pasted text it would hold %3.</source>
+        <translation>Políčko pre %1 pojme najviac %2 znakov; s vloženým textom by ich malo %3.</translation>
+    </message>
+    <message>
+        <source>The command could not be completed.</source>
+        <translation>Príkaz sa nepodarilo dokončiť.</translation>
     </message>
     <message>
         <source>An unknown error occurred.</source>
         <translation>Nastala neznáma chyba.</translation>
+    </message>
+    <message>
+        <source>&amp;Continue</source>
+        <extracomment>A report&apos;s button; &amp; marks the letter of its Alt shortcut.</extracomment>
+        <translation>&amp;Pokračovať</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Ukončiť</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>The exercise has ended. You can close this page.</source>
+        <extracomment>The page after Quit.</extracomment>
+        <translation>Cvičenie sa skončilo. Túto stránku môžete zavrieť.</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3, %4. %5</source>
+        <extracomment>The shape for screen readers: %1 to %4 the corners (each &quot;A (x, y)&quot;), %5 where the shape lies.</extracomment>
+        <translation>%1, %2, %3, %4. %5</translation>
+    </message>
+    <message>
+        <source>%1 (%2, %3)</source>
+        <extracomment>One corner: %1 its letter, %2 its x, %3 its y.</extracomment>
+        <translation>%1 (%2; %3)</translation>
     </message>
     <message>
         <source>undefined</source>
@@ -106,10 +173,6 @@
         <translation>%1 krát 10 na %2</translation>
     </message>
     <message>
-        <source>%1 (%2, %3)</source>
-        <translation>%1 (%2; %3)</translation>
-    </message>
-    <message>
         <source>The shape is wholly on the canvas.</source>
         <translation>Útvar je celý na plátne.</translation>
     </message>
@@ -120,53 +183,6 @@
     <message>
         <source>The shape is not on the canvas.</source>
         <translation>Útvar nie je na plátne.</translation>
-    </message>
-    <message>
-        <source>, </source>
-        <translation>, </translation>
-    </message>
-    <message>
-        <source>. </source>
-        <translation>. </translation>
-    </message>
-    <message>
-        <source>The box for %1 holds %2, which is outside %3.</source>
-        <translation>Políčko pre %1 obsahuje %2, čo je mimo rozsahu %3.</translation>
-    </message>
-    <message>
-        <source>The box for %1 holds %2, which is not a whole number.</source>
-        <translation>Políčko pre %1 obsahuje %2, čo nie je celé číslo.</translation>
-    </message>
-    <message>
-        <source>The coordinate was not accepted.</source>
-        <translation>Súradnica nebola prijatá.</translation>
-    </message>
-    <message>
-        <source>The text was not pasted.</source>
-        <translation>Text nebol vložený.</translation>
-    </message>
-    <message>
-        <source>The box for %1 takes at most %2 characters; with the pasted text it would hold %3.</source>
-        <translation>Políčko pre %1 pojme najviac %2 znakov; s vloženým textom by ich malo %3.</translation>
-    </message>
-    <message>
-        <source>The command could not be completed.</source>
-        <translation>Príkaz sa nepodarilo dokončiť.</translation>
-    </message>
-    <message>
-        <source>&amp;Continue</source>
-        <translation>&amp;Pokračovať</translation>
-    </message>
-    <message>
-        <source>&amp;Quit</source>
-        <translation>&amp;Ukončiť</translation>
-    </message>
-</context>
-<context>
-    <name>Tetrafor::RefusedTextQuote</name>
-    <message>
-        <source>(%1 characters)</source>
-        <translation>(%1 znakov)</translation>
     </message>
 </context>
 </TS>

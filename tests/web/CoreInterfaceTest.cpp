@@ -178,26 +178,31 @@ TEST_F(CoreInterface, TheShapeInWordsCrossesAsAMessage)
 {
     setCorners({-0.04f, 10.25f, 1e30f, 0, 0, 0, 0, 0});
     const std::string words = tetrafor_shape_in_words();
-    EXPECT_EQ(words.rfind("{\"text\":\"shapeInWords\",\"arguments\":[{\"message\":{\"text\":\"cornerAt\",\"arguments\":["
-                          "{\"verbatim\":\"A\"},{\"message\":{\"text\":\"none\",\"arguments\":[{\"number\":0,"
-                          "\"digits\":0,\"grouped\":false}]}},",
-                  0),
+    EXPECT_EQ(
+        words.rfind("{\"text\":\"shapeInWords\",\"arguments\":[{\"message\":{\"text\":\"cornerAt\",\"arguments\":["
+                    "{\"verbatim\":\"A\"},{\"message\":{\"text\":\"none\",\"arguments\":[{\"units\":0,"
+                    "\"digits\":0,\"grouped\":false}]}},",
+            0),
         0u)
         << words;
-    EXPECT_NE(words.find("{\"text\":\"timesTenToThePower\",\"arguments\":[{\"number\":1,\"digits\":0"), std::string::npos)
+    EXPECT_NE(
+        words.find("{\"text\":\"timesTenToThePower\",\"arguments\":[{\"units\":1,\"digits\":0"), std::string::npos)
         << words;
-    EXPECT_NE(words.find("{\"message\":{\"text\":\"partlyOnTheCanvas\",\"arguments\":[]}}]}"), std::string::npos) << words;
+    EXPECT_NE(words.find("{\"message\":{\"text\":\"partlyOnTheCanvas\",\"arguments\":[]}}]}"), std::string::npos)
+        << words;
 }
 
 TEST(CoreInterfaceControls, TheTableCrossesAsJson)
 {
     const std::string json = tetrafor_controls();
-    EXPECT_EQ(json.rfind("{\"width\":832,\"height\":614,\"maxLength\":256,\"context\":\"Tetrafor\",\"texts\":{", 0), 0u);
+    EXPECT_EQ(
+        json.rfind("{\"width\":832,\"height\":614,\"maxLength\":256,\"context\":\"Tetrafor\",\"texts\":{", 0), 0u);
     EXPECT_NE(json.find("\"moveLeftMeaning\":\"Move 3 pixels left\""), std::string::npos);
     EXPECT_NE(
-        json.find("{\"kind\":\"button\",\"name\":\"button1\",\"x\":632,\"y\":280,\"width\":56,\"height\":40,"
-                  "\"text\":\"dolava\",\"largeFont\":false,\"command\":true,\"shortcut\":\"Alt+Left\","
-                  "\"meaning\":\"moveLeftMeaning\"}"),
+        json.find(
+            "{\"kind\":\"button\",\"name\":\"button1\",\"x\":632,\"y\":280,\"width\":56,\"height\":40,"
+            "\"text\":\"dolava\",\"largeFont\":false,\"command\":true,\"readsBoxes\":false,\"shortcut\":\"Alt+Left\","
+            "\"meaning\":\"moveLeftMeaning\"}"),
         std::string::npos);
     EXPECT_EQ(json.back(), '}');
 }

@@ -17,7 +17,6 @@ const [browserName, pagePath, driver, only] = process.argv.slice(2);
 const CANVAS = { width: 552, height: 528 };
 const BOXES = ['A_X', 'A_Y', 'B_X', 'B_Y', 'C_X', 'C_Y', 'D_X', 'D_Y'];
 const START = ['100', '100', '200', '100', '200', '200', '100', '200'];
-const STEP = { button1: 0, button2: 1, button4: 2, button3: 3, button5: 4, button6: 5, button7: 6, button8: 7 };
 const SHORTCUT = {
   KeyK: 'Kresli_B', ArrowLeft: 'button1', ArrowRight: 'button2', ArrowDown: 'button3', ArrowUp: 'button4',
   KeyP: 'button5', KeyM: 'button6', KeyZ: 'button7', KeyN: 'button8', Digit9: 'button9',
@@ -60,7 +59,7 @@ class Expected {
       if (code !== 0) return code;
       return this.fill();
     }
-    await this.core.request(`step ${STEP[name]}`);
+    await this.core.request(`run ${TAB_ORDER.indexOf(name) + 1}`); // the canvas is row 0
     return this.fill();
   }
   // Red runs per row, merged as the eye sees them.

@@ -1,0 +1,188 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="cs_CZ">
+<context>
+    <name>Tetrafor</name>
+    <message>
+        <source>Tetrafor</source>
+        <extracomment>The program&apos;s name, as a screen reader announces the window.</extracomment>
+        <translation>Tetrafor</translation>
+    </message>
+    <message>
+        <source>Canvas</source>
+        <translation>Plátno</translation>
+    </message>
+    <message>
+        <source>x of corner %1</source>
+        <extracomment>A coordinate box&apos;s name for screen readers; %1 is the corner&apos;s letter.</extracomment>
+        <translation>x rohu %1</translation>
+    </message>
+    <message>
+        <source>y of corner %1</source>
+        <translation>y rohu %1</translation>
+    </message>
+    <message>
+        <source>The x coordinate of corner %1, in whole pixels</source>
+        <translation>Souřadnice x rohu %1, v celých pixelech</translation>
+    </message>
+    <message>
+        <source>The y coordinate of corner %1, in whole pixels</source>
+        <translation>Souřadnice y rohu %1, v celých pixelech</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>A button&apos;s tooltip: %1 what it does, %2 its shortcut.</extracomment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Draw the quadrilateral from the coordinates</source>
+        <extracomment>What a button does. Its label (kresli, dolava, doprava, dola, hore, zvacsi, zmensi) stays Slovak in every language.</extracomment>
+        <translation>Nakreslit čtyřúhelník ze souřadnic</translation>
+    </message>
+    <message>
+        <source>Move 3 pixels left</source>
+        <translation>Posunout o 3 pixely doleva</translation>
+    </message>
+    <message>
+        <source>Move 3 pixels right</source>
+        <translation>Posunout o 3 pixely doprava</translation>
+    </message>
+    <message>
+        <source>Move 3 pixels down</source>
+        <translation>Posunout o 3 pixely dolů</translation>
+    </message>
+    <message>
+        <source>Move 3 pixels up</source>
+        <translation>Posunout o 3 pixely nahoru</translation>
+    </message>
+    <message>
+        <source>Turn clockwise about A</source>
+        <translation>Otočit po směru hodinových ručiček kolem A</translation>
+    </message>
+    <message>
+        <source>Turn anticlockwise about A</source>
+        <translation>Otočit proti směru hodinových ručiček kolem A</translation>
+    </message>
+    <message>
+        <source>Enlarge about A</source>
+        <translation>Zvětšit se středem v A</translation>
+    </message>
+    <message>
+        <source>Shrink about A</source>
+        <translation>Zmenšit se středem v A</translation>
+    </message>
+    <message>
+        <source>Fill the shape again without clearing</source>
+        <translation>Vyplnit útvar znovu bez mazání</translation>
+    </message>
+    <message>
+        <source>Does nothing</source>
+        <translation>Nedělá nic</translation>
+    </message>
+    <message>
+        <source>the x of corner %1</source>
+        <extracomment>A box as a report names it, inside &quot;The box for %1 ...&quot;; %1 is the corner&apos;s letter.</extracomment>
+        <translation>souřadnici x rohu %1</translation>
+    </message>
+    <message>
+        <source>the y of corner %1</source>
+        <translation>souřadnici y rohu %1</translation>
+    </message>
+    <message>
+        <source>The coordinate was not accepted.</source>
+        <translation>Souřadnice nebyla přijata.</translation>
+    </message>
+    <message>
+        <source>The box for %1 holds %2, which is not a whole number.</source>
+        <extracomment>%1 names the box, %2 is the refused text, quoted.</extracomment>
+        <translation>Pole pro %1 obsahuje %2, což není celé číslo.</translation>
+    </message>
+    <message>
+        <source>The box for %1 holds %2, which is outside %3.</source>
+        <extracomment>%1 names the box, %2 is the refused text, quoted, %3 the range of coordinates.</extracomment>
+        <translation>Pole pro %1 obsahuje %2, což je mimo rozsah %3.</translation>
+    </message>
+    <message>
+        <source>−%1 … %2</source>
+        <extracomment>The range of coordinates: %1 the least, %2 the greatest.</extracomment>
+        <translation>−%1 … %2</translation>
+    </message>
+    <message>
+        <source>(%1 characters)</source>
+        <extracomment>After a refused text that is shown only in part: its length.</extracomment>
+        <translation>(%1 znaků)</translation>
+    </message>
+    <message>
+        <source>The text was not pasted.</source>
+        <translation>Text nebyl vložen.</translation>
+    </message>
+    <message>
+        <source>The box for %1 takes at most %2 characters; with the pasted text it would hold %3.</source>
+        <translation>Pole pro %1 pojme nejvýše %2 znaků; s vloženým textem by jich obsahovalo %3.</translation>
+    </message>
+    <message>
+        <source>The command could not be completed.</source>
+        <translation>Příkaz se nepodařilo dokončit.</translation>
+    </message>
+    <message>
+        <source>An unknown error occurred.</source>
+        <translation>Došlo k neznámé chybě.</translation>
+    </message>
+    <message>
+        <source>&amp;Continue</source>
+        <extracomment>A report&apos;s button; &amp; marks the letter of its Alt shortcut.</extracomment>
+        <translation>&amp;Pokračovat</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Ukončit</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>The exercise has ended. You can close this page.</source>
+        <extracomment>The page after Quit.</extracomment>
+        <translation>Cvičení skončilo. Tuto stránku můžete zavřít.</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3, %4. %5</source>
+        <extracomment>The shape for screen readers: %1 to %4 the corners (each &quot;A (x, y)&quot;), %5 where the shape lies.</extracomment>
+        <translation>%1, %2, %3, %4. %5</translation>
+    </message>
+    <message>
+        <source>%1 (%2, %3)</source>
+        <extracomment>One corner: %1 its letter, %2 its x, %3 its y.</extracomment>
+        <translation>%1 (%2; %3)</translation>
+    </message>
+    <message>
+        <source>undefined</source>
+        <translation>nedefinováno</translation>
+    </message>
+    <message>
+        <source>infinity</source>
+        <translation>nekonečno</translation>
+    </message>
+    <message>
+        <source>minus infinity</source>
+        <translation>minus nekonečno</translation>
+    </message>
+    <message>
+        <source>%1 times 10 to the power of %2</source>
+        <translation>%1 krát 10 na %2</translation>
+    </message>
+    <message>
+        <source>The shape is wholly on the canvas.</source>
+        <translation>Útvar je celý na plátně.</translation>
+    </message>
+    <message>
+        <source>The shape is partly on the canvas.</source>
+        <translation>Útvar je částečně na plátně.</translation>
+    </message>
+    <message>
+        <source>The shape is not on the canvas.</source>
+        <translation>Útvar není na plátně.</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,188 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="hu_HU">
+<context>
+    <name>Tetrafor</name>
+    <message>
+        <source>Tetrafor</source>
+        <extracomment>The program&apos;s name, as a screen reader announces the window.</extracomment>
+        <translation>Tetrafor</translation>
+    </message>
+    <message>
+        <source>Canvas</source>
+        <translation>Vászon</translation>
+    </message>
+    <message>
+        <source>x of corner %1</source>
+        <extracomment>A coordinate box&apos;s name for screen readers; %1 is the corner&apos;s letter.</extracomment>
+        <translation>%1 csúcs x-koordinátája</translation>
+    </message>
+    <message>
+        <source>y of corner %1</source>
+        <translation>%1 csúcs y-koordinátája</translation>
+    </message>
+    <message>
+        <source>The x coordinate of corner %1, in whole pixels</source>
+        <translation>%1 csúcs x-koordinátája, egész képpontokban</translation>
+    </message>
+    <message>
+        <source>The y coordinate of corner %1, in whole pixels</source>
+        <translation>%1 csúcs y-koordinátája, egész képpontokban</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>A button&apos;s tooltip: %1 what it does, %2 its shortcut.</extracomment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Draw the quadrilateral from the coordinates</source>
+        <extracomment>What a button does. Its label (kresli, dolava, doprava, dola, hore, zvacsi, zmensi) stays Slovak in every language.</extracomment>
+        <translation>A négyszög rajzolása a koordinátákból</translation>
+    </message>
+    <message>
+        <source>Move 3 pixels left</source>
+        <translation>Eltolás 3 képponttal balra</translation>
+    </message>
+    <message>
+        <source>Move 3 pixels right</source>
+        <translation>Eltolás 3 képponttal jobbra</translation>
+    </message>
+    <message>
+        <source>Move 3 pixels down</source>
+        <translation>Eltolás 3 képponttal lefelé</translation>
+    </message>
+    <message>
+        <source>Move 3 pixels up</source>
+        <translation>Eltolás 3 képponttal felfelé</translation>
+    </message>
+    <message>
+        <source>Turn clockwise about A</source>
+        <translation>Forgatás az óramutató járásával megegyezően A körül</translation>
+    </message>
+    <message>
+        <source>Turn anticlockwise about A</source>
+        <translation>Forgatás az óramutató járásával ellentétesen A körül</translation>
+    </message>
+    <message>
+        <source>Enlarge about A</source>
+        <translation>Nagyítás A középponttal</translation>
+    </message>
+    <message>
+        <source>Shrink about A</source>
+        <translation>Kicsinyítés A középponttal</translation>
+    </message>
+    <message>
+        <source>Fill the shape again without clearing</source>
+        <translation>Az alakzat újbóli kitöltése törlés nélkül</translation>
+    </message>
+    <message>
+        <source>Does nothing</source>
+        <translation>Nem csinál semmit</translation>
+    </message>
+    <message>
+        <source>the x of corner %1</source>
+        <extracomment>A box as a report names it, inside &quot;The box for %1 ...&quot;; %1 is the corner&apos;s letter.</extracomment>
+        <translation>%1 csúcs x-koordinátája</translation>
+    </message>
+    <message>
+        <source>the y of corner %1</source>
+        <translation>%1 csúcs y-koordinátája</translation>
+    </message>
+    <message>
+        <source>The coordinate was not accepted.</source>
+        <translation>A program nem fogadta el a koordinátát.</translation>
+    </message>
+    <message>
+        <source>The box for %1 holds %2, which is not a whole number.</source>
+        <extracomment>%1 names the box, %2 is the refused text, quoted.</extracomment>
+        <translation>A mező (%1) tartalma %2, ami nem egész szám.</translation>
+    </message>
+    <message>
+        <source>The box for %1 holds %2, which is outside %3.</source>
+        <extracomment>%1 names the box, %2 is the refused text, quoted, %3 the range of coordinates.</extracomment>
+        <translation>A mező (%1) tartalma %2, ami nincs a(z) %3 tartományban.</translation>
+    </message>
+    <message>
+        <source>−%1 … %2</source>
+        <extracomment>The range of coordinates: %1 the least, %2 the greatest.</extracomment>
+        <translation>−%1 … %2</translation>
+    </message>
+    <message>
+        <source>(%1 characters)</source>
+        <extracomment>After a refused text that is shown only in part: its length.</extracomment>
+        <translation>(%1 karakter)</translation>
+    </message>
+    <message>
+        <source>The text was not pasted.</source>
+        <translation>A program nem illesztette be a szöveget.</translation>
+    </message>
+    <message>
+        <source>The box for %1 takes at most %2 characters; with the pasted text it would hold %3.</source>
+        <translation>A mező (%1) legfeljebb %2 karaktert fogad; a beillesztett szöveggel %3 lenne benne.</translation>
+    </message>
+    <message>
+        <source>The command could not be completed.</source>
+        <translation>A parancsot nem sikerült végrehajtani.</translation>
+    </message>
+    <message>
+        <source>An unknown error occurred.</source>
+        <translation>Ismeretlen hiba történt.</translation>
+    </message>
+    <message>
+        <source>&amp;Continue</source>
+        <extracomment>A report&apos;s button; &amp; marks the letter of its Alt shortcut.</extracomment>
+        <translation>&amp;Folytatás</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Kilépés</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>The exercise has ended. You can close this page.</source>
+        <extracomment>The page after Quit.</extracomment>
+        <translation>A gyakorlat véget ért. Bezárhatja ezt az oldalt.</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3, %4. %5</source>
+        <extracomment>The shape for screen readers: %1 to %4 the corners (each &quot;A (x, y)&quot;), %5 where the shape lies.</extracomment>
+        <translation>%1, %2, %3, %4. %5</translation>
+    </message>
+    <message>
+        <source>%1 (%2, %3)</source>
+        <extracomment>One corner: %1 its letter, %2 its x, %3 its y.</extracomment>
+        <translation>%1 (%2; %3)</translation>
+    </message>
+    <message>
+        <source>undefined</source>
+        <translation>nem meghatározott</translation>
+    </message>
+    <message>
+        <source>infinity</source>
+        <translation>végtelen</translation>
+    </message>
+    <message>
+        <source>minus infinity</source>
+        <translation>mínusz végtelen</translation>
+    </message>
+    <message>
+        <source>%1 times 10 to the power of %2</source>
+        <translation>%1 szorozva tíz %2. hatványával</translation>
+    </message>
+    <message>
+        <source>The shape is wholly on the canvas.</source>
+        <translation>Az alakzat teljesen a vásznon van.</translation>
+    </message>
+    <message>
+        <source>The shape is partly on the canvas.</source>
+        <translation>Az alakzat részben a vásznon van.</translation>
+    </message>
+    <message>
+        <source>The shape is not on the canvas.</source>
+        <translation>Az alakzat nincs a vásznon.</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,188 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="uk_UA">
+<context>
+    <name>Tetrafor</name>
+    <message>
+        <source>Tetrafor</source>
+        <extracomment>The program&apos;s name, as a screen reader announces the window.</extracomment>
+        <translation>Tetrafor</translation>
+    </message>
+    <message>
+        <source>Canvas</source>
+        <translation>Полотно</translation>
+    </message>
+    <message>
+        <source>x of corner %1</source>
+        <extracomment>A coordinate box&apos;s name for screen readers; %1 is the corner&apos;s letter.</extracomment>
+        <translation>x вершини %1</translation>
+    </message>
+    <message>
+        <source>y of corner %1</source>
+        <translation>y вершини %1</translation>
+    </message>
+    <message>
+        <source>The x coordinate of corner %1, in whole pixels</source>
+        <translation>Координата x вершини %1, у цілих пікселях</translation>
+    </message>
+    <message>
+        <source>The y coordinate of corner %1, in whole pixels</source>
+        <translation>Координата y вершини %1, у цілих пікселях</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>A button&apos;s tooltip: %1 what it does, %2 its shortcut.</extracomment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Draw the quadrilateral from the coordinates</source>
+        <extracomment>What a button does. Its label (kresli, dolava, doprava, dola, hore, zvacsi, zmensi) stays Slovak in every language.</extracomment>
+        <translation>Намалювати чотирикутник за координатами</translation>
+    </message>
+    <message>
+        <source>Move 3 pixels left</source>
+        <translation>Посунути на 3 пікселі ліворуч</translation>
+    </message>
+    <message>
+        <source>Move 3 pixels right</source>
+        <translation>Посунути на 3 пікселі праворуч</translation>
+    </message>
+    <message>
+        <source>Move 3 pixels down</source>
+        <translation>Посунути на 3 пікселі вниз</translation>
+    </message>
+    <message>
+        <source>Move 3 pixels up</source>
+        <translation>Посунути на 3 пікселі вгору</translation>
+    </message>
+    <message>
+        <source>Turn clockwise about A</source>
+        <translation>Повернути за годинниковою стрілкою навколо A</translation>
+    </message>
+    <message>
+        <source>Turn anticlockwise about A</source>
+        <translation>Повернути проти годинникової стрілки навколо A</translation>
+    </message>
+    <message>
+        <source>Enlarge about A</source>
+        <translation>Збільшити відносно A</translation>
+    </message>
+    <message>
+        <source>Shrink about A</source>
+        <translation>Зменшити відносно A</translation>
+    </message>
+    <message>
+        <source>Fill the shape again without clearing</source>
+        <translation>Знову заповнити фігуру без очищення</translation>
+    </message>
+    <message>
+        <source>Does nothing</source>
+        <translation>Нічого не робить</translation>
+    </message>
+    <message>
+        <source>the x of corner %1</source>
+        <extracomment>A box as a report names it, inside &quot;The box for %1 ...&quot;; %1 is the corner&apos;s letter.</extracomment>
+        <translation>координати x вершини %1</translation>
+    </message>
+    <message>
+        <source>the y of corner %1</source>
+        <translation>координати y вершини %1</translation>
+    </message>
+    <message>
+        <source>The coordinate was not accepted.</source>
+        <translation>Координату не прийнято.</translation>
+    </message>
+    <message>
+        <source>The box for %1 holds %2, which is not a whole number.</source>
+        <extracomment>%1 names the box, %2 is the refused text, quoted.</extracomment>
+        <translation>Поле для %1 містить %2, що не є цілим числом.</translation>
+    </message>
+    <message>
+        <source>The box for %1 holds %2, which is outside %3.</source>
+        <extracomment>%1 names the box, %2 is the refused text, quoted, %3 the range of coordinates.</extracomment>
+        <translation>Поле для %1 містить %2, що лежить поза межами %3.</translation>
+    </message>
+    <message>
+        <source>−%1 … %2</source>
+        <extracomment>The range of coordinates: %1 the least, %2 the greatest.</extracomment>
+        <translation>−%1 … %2</translation>
+    </message>
+    <message>
+        <source>(%1 characters)</source>
+        <extracomment>After a refused text that is shown only in part: its length.</extracomment>
+        <translation>(%1 символів)</translation>
+    </message>
+    <message>
+        <source>The text was not pasted.</source>
+        <translation>Текст не вставлено.</translation>
+    </message>
+    <message>
+        <source>The box for %1 takes at most %2 characters; with the pasted text it would hold %3.</source>
+        <translation>Поле для %1 вміщує не більше %2 символів; із вставленим текстом у ньому було б %3.</translation>
+    </message>
+    <message>
+        <source>The command could not be completed.</source>
+        <translation>Не вдалося виконати команду.</translation>
+    </message>
+    <message>
+        <source>An unknown error occurred.</source>
+        <translation>Сталася невідома помилка.</translation>
+    </message>
+    <message>
+        <source>&amp;Continue</source>
+        <extracomment>A report&apos;s button; &amp; marks the letter of its Alt shortcut.</extracomment>
+        <translation>&amp;Продовжити</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Вийти</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>The exercise has ended. You can close this page.</source>
+        <extracomment>The page after Quit.</extracomment>
+        <translation>Вправу завершено. Цю сторінку можна закрити.</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3, %4. %5</source>
+        <extracomment>The shape for screen readers: %1 to %4 the corners (each &quot;A (x, y)&quot;), %5 where the shape lies.</extracomment>
+        <translation>%1, %2, %3, %4. %5</translation>
+    </message>
+    <message>
+        <source>%1 (%2, %3)</source>
+        <extracomment>One corner: %1 its letter, %2 its x, %3 its y.</extracomment>
+        <translation>%1 (%2; %3)</translation>
+    </message>
+    <message>
+        <source>undefined</source>
+        <translation>не визначено</translation>
+    </message>
+    <message>
+        <source>infinity</source>
+        <translation>нескінченність</translation>
+    </message>
+    <message>
+        <source>minus infinity</source>
+        <translation>мінус нескінченність</translation>
+    </message>
+    <message>
+        <source>%1 times 10 to the power of %2</source>
+        <translation>%1 помножити на 10 у степені %2</translation>
+    </message>
+    <message>
+        <source>The shape is wholly on the canvas.</source>
+        <translation>Фігура повністю на полотні.</translation>
+    </message>
+    <message>
+        <source>The shape is partly on the canvas.</source>
+        <translation>Фігура частково на полотні.</translation>
+    </message>
+    <message>
+        <source>The shape is not on the canvas.</source>
+        <translation>Фігури немає на полотні.</translation>
+    </message>
+</context>
+</TS>
