@@ -3,12 +3,18 @@
 #include "Form1.h"
 #include "CoordinateBox.h"
 #include "Coverage.h"
+#include "ModalDialogGuard.h"
 
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QInputMethodEvent>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMessageBox>
@@ -20,6 +26,7 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -192,6 +199,7 @@ private:
         act_(report);
     }
 
+    Testing::ExpectingDialog expecting_;
     std::function<void(QMessageBox*)> act_;
     QTimer timer_;
     QElapsedTimer shown_;
@@ -699,33 +707,76 @@ INSTANTIATE_TEST_SUITE_P(EachCommand, Shortcuts, ::testing::Values(
     [](const auto& info) { return std::string(info.param.name); });
 // clang-format on
 
-// The program's own texts follow the locale: Slovak under LANG=sk_SK.UTF-8,
-// English otherwise (ctest runs this both ways).
+// --- Languages ---------------------------------------------------------------
+
+// The table of the program's languages (tests/languages.json), which the
+// page's tests read too.
+QJsonObject languageTable()
+{
+    QFile file(QStringLiteral(TETRAFOR_TEST_DATA_DIR "/languages.json"));
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << file.fileName().toStdString();
+    return QJsonDocument::fromJson(file.readAll()).object();
+}
+
+// The row of the locale the tests run in (ctest runs this once per row):
+// English under the C locale.
+QString runningLanguage()
+{
+    return QLocale().language() == QLocale::C ? QStringLiteral("en") : QLocale().name().section(u'_', 0, 0);
+}
+
 TEST_F(Window, TextsFollowTheLocale)
 {
-    const bool slovak = QLocale().language() == QLocale::Slovak;
+    const QJsonObject table = languageTable();
+    ASSERT_TRUE(table.contains(runningLanguage())) << runningLanguage().toStdString();
+    const QJsonObject row = table[runningLanguage()].toObject();
     const auto* kresli = control<QPushButton>("Kresli_B");
     EXPECT_EQ(kresli->text(), "kresli") << "labels stay as they are";
-    EXPECT_EQ(kresli->accessibleDescription(),
-        slovak ? QStringLiteral("Nakresli\u0165 \u0161tvoruholn\u00EDk zo s\u00FAradn\u00EDc")
-               : QStringLiteral("Draw the quadrilateral from the coordinates"));
-    EXPECT_EQ(control("A_X")->accessibleName(), slovak ? QStringLiteral("x rohu A") : QStringLiteral("x of corner A"));
-    EXPECT_EQ(control("pictureBox1")->accessibleDescription(),
-        slovak ? QStringLiteral("A (0; 0), B (0; 0), C (0; 0), D (0; 0). \u00DAtvar nie je na pl\u00E1tne.")
-               : QStringLiteral("A (0, 0), B (0, 0), C (0, 0), D (0, 0). The shape is not on the canvas."));
+    EXPECT_EQ(kresli->accessibleDescription(), row["drawMeaning"].toString());
+    EXPECT_EQ(control("A_X")->accessibleName(), row["xOfCornerA"].toString());
+    EXPECT_EQ(control("pictureBox1")->accessibleDescription(), row["startingShape"].toString());
 
     type("C_X", "12.5");
     ReportWatcher watcher([](QMessageBox* report) { QTest::keyClick(report, Qt::Key_Escape); });
     click("Kresli_B");
     ASSERT_TRUE(watcher.answered());
-    const QString expected = slovak
-        ? QStringLiteral("Pol\u00ED\u010Dko pre s\u00FAradnicu x rohu C obsahuje \u2068\"12.5\"\u2069, \u010Do nie je "
-                         "cel\u00E9 \u010D\u00EDslo.")
-        : QStringLiteral("The box for the x of corner C holds \u2068\"12.5\"\u2069, which is not a whole number.");
-    EXPECT_TRUE(watcher.text().contains(expected)) << watcher.text().toStdString();
-    EXPECT_EQ(watcher.buttons(),
-        slovak ? (QStringList{QStringLiteral("&Pokra\u010Dova\u0165"), QStringLiteral("&Ukon\u010Di\u0165")})
-               : (QStringList{"&Continue", "&Quit"}));
+    EXPECT_EQ(watcher.text(), row["notAccepted"].toString() + u'\n' + row["refusedCX"].toString());
+    QStringList buttons;
+    for (const QJsonValue b : row["buttons"].toArray())
+        buttons << b.toString();
+    EXPECT_EQ(watcher.buttons(), buttons);
+
+    // Numbers in the locale's own writing.
+    type("C_X", "200");
+    click("Kresli_B");
+    click("button5");
+    EXPECT_EQ(control("pictureBox1")->accessibleDescription(), row["turnedShape"].toString());
+}
+
+// A dialog that no test expects fails the test that opened it at once, by
+// name, instead of waiting for ctest's timeout.
+TEST(ModalDialogGuard, FailsTheTestAtOnceNamingTheDialog)
+{
+    EXPECT_NONFATAL_FAILURE(
+        {
+            QMessageBox surprise(QMessageBox::Warning, QStringLiteral("Form1"), QStringLiteral("Surprise"));
+            surprise.setObjectName(QStringLiteral("surpriseReport"));
+            surprise.exec();
+        },
+        "an unexpected modal dialog opened: QMessageBox \"surpriseReport\", titled \"Form1\": Surprise");
+}
+
+TEST(Languages, EveryLanguageBuiltInHasARowInTheTable)
+{
+    const QJsonObject table = languageTable();
+    const QStringList built = QDir(QStringLiteral(":/i18n")).entryList({QStringLiteral("tetrafor_*.qm")});
+    if (built.isEmpty())
+        GTEST_SKIP() << "built without Qt's Linguist tools: English only";
+    for (const QString& file : built) {
+        const QString language = file.section(u'_', 1).section(u'.', 0, 0);
+        EXPECT_TRUE(table.contains(language)) << file.toStdString();
+    }
+    EXPECT_EQ(built.size() + 1, table.size() - 1) << "one row for English, one per translation, and the note";
 }
 
 TEST_F(Window, ButtonLabelsFitTheirButtons)

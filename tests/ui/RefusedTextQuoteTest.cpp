@@ -2,27 +2,54 @@
 // SPDX-FileCopyrightText: 2026 The Tetrafor developers
 #include "RefusedTextQuote.h"
 
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace Tetrafor {
 namespace {
 
 const QLocale kEnglish(QLocale::English, QLocale::UnitedStates);
 
-QString repeated(const QString& piece, qsizetype times) { return piece.repeated(times); }
-
-// The quote as the report shows it: isolated, in quotation marks.
-QString isolated(const QString& body) { return u'\u2068' + (u'"' + body + u'"') + u'\u2069'; }
-
+// A case of the table that the page's tests read too.
 struct QuoteCase {
-    const char* name;
+    std::string name;
     QString text;
     QString expected;
 };
 
 void PrintTo(const QuoteCase& c, std::ostream* os) { *os << c.name; }
+
+QJsonObject quoteTable()
+{
+    QFile file(QStringLiteral(TETRAFOR_TEST_DATA_DIR "/refused-text-quotes.json"));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QJsonDocument::fromJson(file.readAll()).object();
+}
+
+std::vector<QuoteCase> quoteCases()
+{
+    std::vector<QuoteCase> cases;
+    for (const QJsonValue value : quoteTable()[QStringLiteral("cases")].toArray()) {
+        const QJsonObject c = value.toObject();
+        QString text = c[QStringLiteral("prefix")].toString()
+            + c[QStringLiteral("piece")].toString().repeated(c[QStringLiteral("times")].toInt(1));
+        if (c.contains(QStringLiteral("take")))
+            text.truncate(c[QStringLiteral("take")].toInt());
+        QString expected = u'\u2068' + (u'"' + c[QStringLiteral("body")].toString() + u'"') + u'\u2069';
+        if (c.contains(QStringLiteral("length")))
+            expected += QStringLiteral(" (%1 characters)").arg(kEnglish.toString(c[QStringLiteral("length")].toInt()));
+        cases.push_back({c[QStringLiteral("name")].toString().toStdString(), text, expected});
+    }
+    return cases;
+}
 
 class RefusedTextQuoteTable : public ::testing::TestWithParam<QuoteCase> {};
 
@@ -33,44 +60,16 @@ TEST_P(RefusedTextQuoteTable, ShowsAShortVisibleIsolatedQuote)
     EXPECT_EQ(quote.toStdString(), c.expected.toStdString());
 }
 
-const QString kShownDigits = repeated(QStringLiteral("1234567890"), 4).left(RefusedTextQuote::kMaxShown);
-const QString kMegabyte = repeated(QStringLiteral("123456789\n"), 104858).left(1048576);
+INSTANTIATE_TEST_SUITE_P(
+    Texts, RefusedTextQuoteTable, ::testing::ValuesIn(quoteCases()), [](const auto& info) { return info.param.name; });
 
-// clang-format off
-INSTANTIATE_TEST_SUITE_P(Texts, RefusedTextQuoteTable, ::testing::Values(
-    QuoteCase{"decimal", QStringLiteral("12.5"), isolated(QStringLiteral("12.5"))},
-    QuoteCase{"empty", QString(), isolated(QString())},
-    QuoteCase{"digitsUpToTheLimitFitWhole", kShownDigits, isolated(kShownDigits)},
-    QuoteCase{"longDigitsAreCutWithTheirLength", kShownDigits + QStringLiteral("12345"),
-              isolated(kShownDigits + u'\u2026') + QStringLiteral(" (37 characters)")},
-    QuoteCase{"megabyteWithLineBreaks", kMegabyte,
-              isolated(QStringLiteral("123456789[U+000A]123456789\u2026")) + QStringLiteral(" (1,048,576 characters)")},
-    QuoteCase{"nulDoesNotEndTheText", QString::fromUtf16(u"12\u000034", 5), isolated(QStringLiteral("12[U+0000]34"))},
-    QuoteCase{"otherControls", QString::fromUtf16(u"\t5\u007F\u0085", 4), isolated(QStringLiteral("[U+0009]5[U+007F][U+0085]"))},
-    QuoteCase{"codesCountTowardTheLimit", QString::fromUtf16(u"\t5\u007F\u001B\u0085", 5),
-              isolated(QStringLiteral("[U+0009]5[U+007F][U+001B]\u2026")) + QStringLiteral(" (5 characters)")},
-    QuoteCase{"crLfIsOneCluster", QStringLiteral("7\r\n"), isolated(QStringLiteral("7[U+000D][U+000A]"))},
-    QuoteCase{"rightToLeftOverride", QStringLiteral("5\u202E, which"), isolated(QStringLiteral("5[U+202E], which"))},
-    QuoteCase{"bidiMarksAndIsolates", QStringLiteral("\u200E\u200F\u061C\u2066"),
-              isolated(QStringLiteral("[U+200E][U+200F][U+061C][U+2066]"))},
-    QuoteCase{"isolateEnd", QStringLiteral("\u2069"), isolated(QStringLiteral("[U+2069]"))},
-    QuoteCase{"invisibleSpacesAndJoiners", QStringLiteral("1\u00A02\u200B3\uFEFF"),
-              isolated(QStringLiteral("1[U+00A0]2[U+200B]3[U+FEFF]"))},
-    QuoteCase{"lineAndParagraphSeparators", QStringLiteral("5\u2028\u2029"), isolated(QStringLiteral("5[U+2028][U+2029]"))},
-    QuoteCase{"aFewCombiningMarksStayWithTheirLetter", QStringLiteral("e\u0301\u0323x"), isolated(QStringLiteral("e\u0301\u0323x"))},
-    QuoteCase{"thousandsOfCombiningMarksAreOneTooLongCluster", u'1' + repeated(QStringLiteral("\u0301"), 16000),
-              isolated(QStringLiteral("\u2026")) + QStringLiteral(" (16,001 characters)")},
-    QuoteCase{"marksAfterShownDigits", QStringLiteral("12") + repeated(QStringLiteral("\u0301"), 4000),
-              isolated(QStringLiteral("1\u2026")) + QStringLiteral(" (4,002 characters)")},
-    QuoteCase{"emojiInWholeClusters", repeated(QStringLiteral("\U0001F44D\U0001F3FD"), 12),
-              isolated(repeated(QStringLiteral("\U0001F44D\U0001F3FD"), 8) + u'\u2026') + QStringLiteral(" (24 characters)")},
-    QuoteCase{"familyEmojiKeepsItsJoiners", QStringLiteral("\U0001F468\u200D\U0001F469\u200D\U0001F467"),
-              isolated(QStringLiteral("\U0001F468\u200D\U0001F469\u200D\U0001F467"))},
-    QuoteCase{"fullWidthDigits", QStringLiteral("\uFF11\uFF12\uFF13"), isolated(QStringLiteral("\uFF11\uFF12\uFF13"))},
-    QuoteCase{"arabicIndicDigits", QStringLiteral("\u0661\u0662\u0663"), isolated(QStringLiteral("\u0661\u0662\u0663"))},
-    QuoteCase{"hebrewText", QStringLiteral("\u05E9\u05DC\u05D5\u05DD"), isolated(QStringLiteral("\u05E9\u05DC\u05D5\u05DD"))}),
-    [](const auto& info) { return std::string(info.param.name); });
-// clang-format on
+TEST(RefusedTextQuote, TheTableIsReadAndAgreesWithTheBound)
+{
+    EXPECT_GE(quoteCases().size(), 20u);
+    EXPECT_EQ(quoteTable()[QStringLiteral("maxShown")].toInt(), RefusedTextQuote::kMaxShown);
+}
+
+const QString kMegabyte = QStringLiteral("123456789\n").repeated(104858).left(1048576);
 
 TEST(RefusedTextQuote, LengthIsWrittenTheLocaleWay)
 {

@@ -3,6 +3,7 @@
 // GoogleTest main for the widget tests: one QApplication for the whole run.
 // Without a display the tests use Qt's offscreen platform; CI runs them once
 // that way and once on a real X server.
+#include "ModalDialogGuard.h"
 #include "Translation.h"
 
 #include <QApplication>
@@ -18,5 +19,6 @@ int main(int argc, char* argv[])
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     Tetrafor::installTranslation(application);
+    const Tetrafor::Testing::ModalDialogGuard guard;
     return RUN_ALL_TESTS();
 }

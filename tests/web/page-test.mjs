@@ -445,20 +445,6 @@ const CASES = [
     },
   },
   {
-    name: 'in Slovak',
-    languages: ['sk-SK'],
-    run: async (s) => {
-      await s.type('B_X', 'dvesto');
-      await s.command('Kresli_B');
-      const report = await s.report();
-      const lang = await s.page.evaluate(() => document.documentElement.lang);
-      s.expect(lang === 'sk', `the page's language is ${lang}`);
-      s.expect(report.text && report.text !== 'The coordinate was not accepted.', `the report says ${report.text}`);
-      s.expect(report.details.includes('\u2068"dvesto"\u2069'), `the details say ${report.details}`);
-      await s.page.click('#continueButton');
-    },
-  },
-  {
     name: 'a new device pixel ratio paints the picture again, unasked',
     run: async (s) => {
       await flow('Kresli_B', 'button5', 'button9')(s);
@@ -479,6 +465,74 @@ const CASES = [
     },
   },
 ];
+
+// Each language of the table that the widget tests read too: what a learner
+// sees and hears in it, numbers written the locale's way.
+const here = new URL('.', import.meta.url);
+const LANGUAGES = JSON.parse(readFileSync(new URL('../languages.json', here), 'utf8'));
+const withoutMnemonic = (text) => text.replace(/&(&?)/g, '$1');
+for (const [language, row] of Object.entries(LANGUAGES)) {
+  if (language === '//') continue;
+  CASES.push({
+    name: `in the language of ${row.locale}`,
+    languages: [row.locale.replace('_', '-')],
+    run: async (s) => {
+      const told = () => s.page.$eval('#pictureBox1', (c) => c.getAttribute('aria-description'));
+      const page = await s.page.evaluate(() => ({
+        lang: document.documentElement.lang,
+        draw: document.getElementById('Kresli_B').getAttribute('aria-description'),
+        label: document.getElementById('Kresli_B').textContent,
+        box: document.getElementById('A_X').getAttribute('aria-label'),
+        buttons: [document.getElementById('continueButton').textContent, document.getElementById('quitButton').textContent],
+      }));
+      s.expect(page.lang === language, `the page's language is ${page.lang}`);
+      s.expect(page.label === 'kresli', `the label became ${page.label}`);
+      s.expect(page.draw === row.drawMeaning, `"kresli" is described as ${page.draw}`);
+      s.expect(page.box === row.xOfCornerA, `A_X is named ${page.box}`);
+      s.expect(page.buttons.join() === row.buttons.map(withoutMnemonic).join(), `the report's buttons are ${page.buttons}`);
+      const start = await told();
+      s.expect(start === row.startingShape, `the shape at the start is told as ${start}`);
+      await s.type('C_X', '12.5');
+      await s.command('Kresli_B');
+      const report = await s.report();
+      s.expect(report.text === row.notAccepted, `the report says ${report.text}`);
+      s.expect(report.details === row.refusedCX, `the details say ${report.details}`);
+      await s.page.click('#continueButton');
+      await s.type('C_X', '200');
+      await flow('Kresli_B', 'button5')(s);
+      await s.settle((t) => document.getElementById('pictureBox1').getAttribute('aria-description') === t, row.turnedShape);
+      const turned = await told();
+      s.expect(turned === row.turnedShape, `the turned square is told as ${turned}`);
+    },
+  });
+}
+
+// How a report quotes refused texts: the table that the widget tests hold
+// Qt's quoting to. Texts too long to type are set as the box's value.
+const QUOTES = JSON.parse(readFileSync(new URL('../refused-text-quotes.json', here), 'utf8'));
+CASES.push({
+  name: 'refused texts quoted as the shared table says',
+  ratios: [1],
+  run: async (s) => {
+    for (const c of QUOTES.cases) {
+      const text = ((c.prefix ?? '') + (c.piece ?? '').repeat(c.times ?? 1)).slice(0, c.take ?? Infinity);
+      // A text field strips line breaks from what it is given: no box can
+      // hold them.
+      if (/[\r\n]/.test(text)) continue;
+      const length = c.length === undefined ? '' : ` (${new Intl.NumberFormat('en').format(c.length)} characters)`;
+      const quote = `\u2068"${c.body}"\u2069${length}`;
+      await s.page.$eval('#C_X', (box, value) => {
+        box.value = value;
+      }, text);
+      s.expected.texts[BOXES.indexOf('C_X')] = text;
+      await s.command('Kresli_B');
+      const report = await s.report();
+      s.expect(report.details.includes(`holds ${quote},`), `${c.name}: the details say ${JSON.stringify(report.details.slice(0, 200))}`);
+      await s.page.click('#continueButton');
+      await s.settle(() => !document.getElementById('errorReport').open);
+    }
+  },
+});
 
 // A static web server on loopback that serves the page and nothing else.
 const server = await new Promise((resolve) => {
@@ -501,6 +555,7 @@ try {
     for (const c of CASES) {
       if (only && !c.name.includes(only)) continue;
       if (c.browsers && !c.browsers.includes(browserName)) continue;
+      if (c.ratios && !c.ratios.includes(ratio)) continue;
       const page = await browser.newPage();
       if (c.languages) {
         await page.evaluateOnNewDocument((languages) => {
