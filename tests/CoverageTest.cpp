@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Tetrafor developers
 #include "Coverage.h"
 #include "CoverageOracle.h"
+#include "StepGoldens.h"
 
 #include <gtest/gtest.h>
 
@@ -127,8 +128,7 @@ TEST(CoverageAtDeviceRatio, StartingSquareAtRatioTwoIsTwiceAsFineNotBlocky)
     // The turned square's edge steps by single device pixels: on some pair of
     // neighbouring device rows the left end moves by exactly one pixel,
     // which a canvas-pixel picture doubled could never show.
-    const Corners turnedPlus{{{100, 100}, {0x1.86389cp+7f, 0x1.05c5eap+7f}, {0x1.4872b2p+7f, 0x1.c3fe88p+7f},
-        {0x1.14742cp+6f, 0x1.86389cp+7f}}};
+    const Corners& turnedPlus = Goldens::fromTheSquare("turnPlus");
     const std::vector<Span> spans = fill(turnedPlus, kWidth * 2, kHeight * 2, 2.0);
     bool oddStep = false;
     for (std::size_t k = 1; k < spans.size(); ++k)
@@ -254,9 +254,7 @@ std::vector<ShapeCase> shapeCases()
 {
     std::vector<ShapeCase> cases{
         {"square", {{{100, 100}, {200, 100}, {200, 200}, {100, 200}}}},
-        {"squareTurnedPlus",
-            {{{100, 100}, {0x1.86389cp+7f, 0x1.05c5eap+7f}, {0x1.4872b2p+7f, 0x1.c3fe88p+7f},
-                {0x1.14742cp+6f, 0x1.86389cp+7f}}}},
+        {"squareTurnedPlus", Goldens::fromTheSquare("turnPlus")},
         {"squareMovedOffTheTopLeft", {{{-50, -50}, {50, -50}, {50, 50}, {-50, 50}}}},
         {"partlyRightAndBelow", {{{500, 480}, {700, 480}, {700, 700}, {500, 700}}}},
         {"whollyLeft", {{{-300, 100}, {-200, 100}, {-200, 200}, {-300, 200}}}},

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Tetrafor developers
 #include "Shape.h"
 #include "FloatBits.h"
+#include "StepGoldens.h"
 
 #include <gtest/gtest.h>
 
@@ -18,11 +19,10 @@ namespace {
 using Testing::sameBits;
 using Corners = Shape::Corners;
 
-// The expected corners below were worked out apart from this code, from the
-// formulas (float differences, double products and sums in the written order,
-// one rounding to float), and are written as hex floats so that every bit is
-// pinned. The decimal comments are for the reader.
-const Corners kSquare{{{100, 100}, {200, 100}, {200, 200}, {100, 200}}};
+// The expected corners come from tests/StepGoldens.h, which tests/goldens.py
+// works out apart from this code, from the formulas (float differences,
+// double products and sums in the written order, one rounding to float).
+using Goldens::kSquare;
 
 Shape shapeWith(const Corners& corners)
 {
@@ -40,15 +40,9 @@ Corners after(const Corners& start, std::initializer_list<Step> steps)
     return shape.corners();
 }
 
-struct StepCase {
-    std::string name;
-    std::vector<Step> steps;
-    Corners expected;
-};
+void PrintTo(const Goldens::StepRow& row, std::ostream* os) { *os << row.name; }
 
-void PrintTo(const StepCase& c, std::ostream* os) { *os << c.name; }
-
-class StepsFromTheSquare : public ::testing::TestWithParam<StepCase> {};
+class StepsFromTheSquare : public ::testing::TestWithParam<Goldens::StepRow> {};
 
 TEST_P(StepsFromTheSquare, GiveExactlyTheseCorners)
 {
@@ -58,86 +52,30 @@ TEST_P(StepsFromTheSquare, GiveExactlyTheseCorners)
     EXPECT_TRUE(sameBits(shape.corners(), GetParam().expected));
 }
 
-// clang-format off
-const StepCase kStepCases[] = {
-    {"moveLeft", {Step::MoveLeft}, {{{97, 100}, {197, 100}, {197, 200}, {97, 200}}}},
-    {"moveRight", {Step::MoveRight}, {{{103, 100}, {203, 100}, {203, 200}, {103, 200}}}},
-    {"moveUp", {Step::MoveUp}, {{{100, 97}, {200, 97}, {200, 197}, {100, 197}}}},
-    {"moveDown", {Step::MoveDown}, {{{100, 103}, {200, 103}, {200, 203}, {100, 203}}}},
-    // B (195.1106, 130.8866), C (164.2240, 225.9971), D (69.1134, 195.1106)
-    {"turnPlus", {Step::TurnPlus},
-     {{{100, 100}, {0x1.86389cp+7f, 0x1.05c5eap+7f}, {0x1.4872b2p+7f, 0x1.c3fe88p+7f}, {0x1.14742cp+6f, 0x1.86389cp+7f}}}},
-    // B (195.1106, 69.1134), C (225.9971, 164.2240), D (130.8866, 195.1106)
-    {"turnMinus", {Step::TurnMinus},
-     {{{100, 100}, {0x1.86389cp+7f, 0x1.14742cp+6f}, {0x1.c3fe88p+7f, 0x1.4872b2p+7f}, {0x1.05c5eap+7f, 0x1.86389cp+7f}}}},
-    {"enlarge", {Step::Enlarge}, {{{100, 100}, {205, 100}, {205, 205}, {100, 205}}}},
-    {"shrink", {Step::Shrink}, {{{100, 100}, {195, 100}, {195, 195}, {100, 195}}}},
-    // The opposite turn restores B and D, but C only up to rounding: (200, 200.000015).
-    {"turnPlusThenMinus", {Step::TurnPlus, Step::TurnMinus},
-     {{{100, 100}, {200, 100}, {200, 0x1.900002p+7f}, {100, 200}}}},
-    // 1.05 * 0.95 = 0.9975, in either order: 199.75, not 200.
-    {"enlargeThenShrink", {Step::Enlarge, Step::Shrink}, {{{100, 100}, {199.75f, 100}, {199.75f, 199.75f}, {100, 199.75f}}}},
-    {"shrinkThenEnlarge", {Step::Shrink, Step::Enlarge}, {{{100, 100}, {199.75f, 100}, {199.75f, 199.75f}, {100, 199.75f}}}},
-    // Turning and scaling pivot on the moved A.
-    {"moveRightThenTurnPlus", {Step::MoveRight, Step::TurnPlus},
-     {{{103, 100}, {0x1.8c389cp+7f, 0x1.05c5eap+7f}, {0x1.4e72b2p+7f, 0x1.c3fe88p+7f}, {0x1.20742cp+6f, 0x1.86389cp+7f}}}},
-    {"moveDownThenEnlarge", {Step::MoveDown, Step::Enlarge}, {{{100, 103}, {205, 103}, {205, 208}, {100, 208}}}},
-    // Twenty turns are 6.28 rad, 0.0032 short of a full turn, plus the drift:
-    // B (199.9995, 99.6815), C (200.3180, 199.6810), D (100.3185, 199.9995)
-    {"twentyTurnsPlus", std::vector<Step>(20, Step::TurnPlus),
-     {{{100, 100}, {0x1.8fffbep+7f, 0x1.8eb9d2p+6f}, {0x1.90a2d2p+7f, 0x1.8f5ca8p+7f}, {0x1.91462cp+6f, 0x1.8fffbcp+7f}}}},
-    {"twentyTurnsMinus", std::vector<Step>(20, Step::TurnMinus),
-     {{{100, 100}, {0x1.8fffbcp+7f, 0x1.91462cp+6f}, {0x1.8f5ca8p+7f, 0x1.90a2d2p+7f}, {0x1.8eb9d2p+6f, 0x1.8fffbep+7f}}}},
-};
-// clang-format on
-
-INSTANTIATE_TEST_SUITE_P(
-    Shape, StepsFromTheSquare, ::testing::ValuesIn(kStepCases), [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Shape, StepsFromTheSquare, ::testing::ValuesIn(Goldens::kFromTheSquare),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // One step on a corner B chosen to lie within a double rounding of a float
 // rounding tie (A, C and D sit on the pivot and stay there): only the exact
 // order of operations that the program promises gives these bits. Each row
-// was found, and its result worked out, apart from this code (float
-// differences, double products and sums in the written order, one rounding
-// to float), as a case where one plausible rewrite of a step differs: the
-// sums regrouped, scaling as p*f + a*(1 - f), the product rounded to float
-// before the sum, the factors held as floats, or a fused multiply-add.
-struct TieCase {
-    const char* name;
-    Step step;
-    PointF a;
-    PointF b;
-    PointF expectedB;
-};
+// (tests/goldens.py finds them and checks that they still do) is a case
+// where one plausible rewrite of a step differs: the sums regrouped, scaling
+// as p*f + a*(1 - f), the product rounded to float before the sum, the
+// factors held as floats, or a fused multiply-add.
+void PrintTo(const Goldens::TieRow& row, std::ostream* os) { *os << row.name; }
 
-void PrintTo(const TieCase& c, std::ostream* os) { *os << c.name; }
-
-class StepsNearRoundingTies : public ::testing::TestWithParam<TieCase> {};
+class StepsNearRoundingTies : public ::testing::TestWithParam<Goldens::TieRow> {};
 
 TEST_P(StepsNearRoundingTies, KeepTheWrittenOrderOfOperations)
 {
-    const TieCase& c = GetParam();
+    const Goldens::TieRow& c = GetParam();
     Shape shape = shapeWith({c.a, c.b, c.a, c.a});
     shape.apply(c.step);
     EXPECT_TRUE(sameBits(shape.corners(), Corners{c.a, c.expectedB, c.a, c.a}));
 }
 
-// clang-format off
-INSTANTIATE_TEST_SUITE_P(Rows, StepsNearRoundingTies, ::testing::Values(
-    TieCase{"turnPlusXSumsInOrder", Step::TurnPlus, {1, 0}, {0x1.0c0398p+0f, -0x1.e7e146p-30f}, {0x1.0b6d36p+0f, 0x1.daf8eep-7f}},
-    TieCase{"turnPlusYSumsInOrder", Step::TurnPlus, {0, 1}, {0x1.75a888p-30f, 0x1.619266p+0f}, {-0x1.e22f74p-4f, 0x1.5ccd1ap+0f}},
-    TieCase{"enlargeAboutANotAffine", Step::Enlarge, {-0x1.4fe704p+8f, 0}, {0x1.77d79ep+8f, 0}, {0x1.9b6dfp+8f, 0}},
-    TieCase{"shrinkAboutANotAffine", Step::Shrink, {-0x1.91cdfap+4f, 0}, {0x1.a64892p+3f, 0}, {0x1.68fd26p+3f, 0}},
-    TieCase{"enlargeXProductInDouble", Step::Enlarge, {-0x1.d2df38p+12f, 0}, {-0x1.2abdcp+12f, 0}, {-0x1.2255aep+12f, 0}},
-    TieCase{"shrinkXProductInDouble", Step::Shrink, {0x1.7d3d86p+16f, 0}, {0x1.8c9062p+18f, 0}, {0x1.7d8054p+18f, 0}},
-    TieCase{"enlargeYProductInDouble", Step::Enlarge, {0, -0x1.d2df38p+12f}, {0, -0x1.2abdcp+12f}, {0, -0x1.2255aep+12f}},
-    TieCase{"shrinkYProductInDouble", Step::Shrink, {0, 0x1.7d3d86p+16f}, {0, 0x1.8c9062p+18f}, {0, 0x1.7d8054p+18f}},
-    TieCase{"enlargeFactorInDouble", Step::Enlarge, {-0x1.8300a8p+7f, 0}, {-0x1.e01d44p+8f, 0}, {-0x1.ee71eap+8f, 0}},
-    TieCase{"shrinkFactorInDouble", Step::Shrink, {-0x1.c5bf7p+15f, 0}, {0x1.fb620ap+14f, 0}, {0x1.b4a396p+14f, 0}},
-    TieCase{"enlargeWithoutFusedMultiplyAdd", Step::Enlarge, {-0x1.51dd74p-1f, 0}, {0x1.f05e1ap-3f, 0}, {0x1.266124p-2f, 0}},
-    TieCase{"shrinkWithoutFusedMultiplyAdd", Step::Shrink, {-0x1.ecb9fap-2f, 0}, {0x1.bf1354p-1f, 0}, {0x1.9c675p-1f, 0}}),
+INSTANTIATE_TEST_SUITE_P(Rows, StepsNearRoundingTies, ::testing::ValuesIn(Goldens::kTies),
     [](const auto& info) { return std::string(info.param.name); });
-// clang-format on
 
 TEST(ShapeBeforeTheFirstDraw, StartsAtTheOriginAndOnlyMovesChangeIt)
 {

@@ -4,6 +4,7 @@
 #include "CoordinateBox.h"
 #include "Coverage.h"
 #include "ModalDialogGuard.h"
+#include "StepGoldens.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -353,16 +354,16 @@ TEST_P(Commands, ClearChangeAndFill)
 
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(EachButton, Commands, ::testing::Values(
-    CommandCase{"button1", {{{97, 100}, {197, 100}, {197, 200}, {97, 200}}}},
-    CommandCase{"button2", {{{103, 100}, {203, 100}, {203, 200}, {103, 200}}}},
-    CommandCase{"button3", {{{100, 103}, {200, 103}, {200, 203}, {100, 203}}}},
-    CommandCase{"button4", {{{100, 97}, {200, 97}, {200, 197}, {100, 197}}}},
-    CommandCase{"button5", {{{100, 100}, {0x1.86389cp+7f, 0x1.05c5eap+7f}, {0x1.4872b2p+7f, 0x1.c3fe88p+7f}, {0x1.14742cp+6f, 0x1.86389cp+7f}}}},
-    CommandCase{"button6", {{{100, 100}, {0x1.86389cp+7f, 0x1.14742cp+6f}, {0x1.c3fe88p+7f, 0x1.4872b2p+7f}, {0x1.05c5eap+7f, 0x1.86389cp+7f}}}},
-    CommandCase{"button7", {{{100, 100}, {205, 100}, {205, 205}, {100, 205}}}},
-    CommandCase{"button8", {{{100, 100}, {195, 100}, {195, 195}, {100, 195}}}},
-    CommandCase{"button9", {{{100, 100}, {200, 100}, {200, 200}, {100, 200}}}},
-    CommandCase{"button10", {{{100, 100}, {200, 100}, {200, 200}, {100, 200}}}}),
+    CommandCase{"button1", Goldens::fromTheSquare("moveLeft")},
+    CommandCase{"button2", Goldens::fromTheSquare("moveRight")},
+    CommandCase{"button3", Goldens::fromTheSquare("moveDown")},
+    CommandCase{"button4", Goldens::fromTheSquare("moveUp")},
+    CommandCase{"button5", Goldens::fromTheSquare("turnPlus")},
+    CommandCase{"button6", Goldens::fromTheSquare("turnMinus")},
+    CommandCase{"button7", Goldens::fromTheSquare("enlarge")},
+    CommandCase{"button8", Goldens::fromTheSquare("shrink")},
+    CommandCase{"button9", Goldens::kSquare},
+    CommandCase{"button10", Goldens::kSquare}),
     [](const auto& info) { return std::string(info.param.button); });
 // clang-format on
 
@@ -494,8 +495,7 @@ TEST_F(Window, MovingToAScreenOfAnotherRatioRendersTheSameShapeAgain)
         GTEST_SKIP() << "needs two screens of different device pixel ratios";
     click("Kresli_B");
     click("button5");
-    const Shape::Corners turned{{{100, 100}, {0x1.86389cp+7f, 0x1.05c5eap+7f}, {0x1.4872b2p+7f, 0x1.c3fe88p+7f},
-        {0x1.14742cp+6f, 0x1.86389cp+7f}}};
+    const Shape::Corners& turned = Goldens::fromTheSquare("turnPlus");
     for (QScreen* screen : {screens[1], screens[0], screens[1]}) {
         form->windowHandle()->setScreen(screen);
         form->move(screen->geometry().topLeft() + QPoint(20, 20));
@@ -694,16 +694,16 @@ TEST_P(Shortcuts, RunTheirCommandFromAnyFocus)
 
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(EachCommand, Shortcuts, ::testing::Values(
-    ShortcutCase{"kresli", Qt::Key_K, {{{100, 100}, {200, 100}, {200, 200}, {100, 200}}}},
-    ShortcutCase{"dolava", Qt::Key_Left, {{{97, 100}, {197, 100}, {197, 200}, {97, 200}}}},
-    ShortcutCase{"doprava", Qt::Key_Right, {{{103, 100}, {203, 100}, {203, 200}, {103, 200}}}},
-    ShortcutCase{"dola", Qt::Key_Down, {{{100, 103}, {200, 103}, {200, 203}, {100, 203}}}},
-    ShortcutCase{"hore", Qt::Key_Up, {{{100, 97}, {200, 97}, {200, 197}, {100, 197}}}},
-    ShortcutCase{"plus", Qt::Key_P, {{{100, 100}, {0x1.86389cp+7f, 0x1.05c5eap+7f}, {0x1.4872b2p+7f, 0x1.c3fe88p+7f}, {0x1.14742cp+6f, 0x1.86389cp+7f}}}},
-    ShortcutCase{"minus", Qt::Key_M, {{{100, 100}, {0x1.86389cp+7f, 0x1.14742cp+6f}, {0x1.c3fe88p+7f, 0x1.4872b2p+7f}, {0x1.05c5eap+7f, 0x1.86389cp+7f}}}},
-    ShortcutCase{"zvacsi", Qt::Key_Z, {{{100, 100}, {205, 100}, {205, 205}, {100, 205}}}},
-    ShortcutCase{"zmensi", Qt::Key_N, {{{100, 100}, {195, 100}, {195, 195}, {100, 195}}}},
-    ShortcutCase{"button9", Qt::Key_9, {{{100, 100}, {200, 100}, {200, 200}, {100, 200}}}}),
+    ShortcutCase{"kresli", Qt::Key_K, Goldens::kSquare},
+    ShortcutCase{"dolava", Qt::Key_Left, Goldens::fromTheSquare("moveLeft")},
+    ShortcutCase{"doprava", Qt::Key_Right, Goldens::fromTheSquare("moveRight")},
+    ShortcutCase{"dola", Qt::Key_Down, Goldens::fromTheSquare("moveDown")},
+    ShortcutCase{"hore", Qt::Key_Up, Goldens::fromTheSquare("moveUp")},
+    ShortcutCase{"plus", Qt::Key_P, Goldens::fromTheSquare("turnPlus")},
+    ShortcutCase{"minus", Qt::Key_M, Goldens::fromTheSquare("turnMinus")},
+    ShortcutCase{"zvacsi", Qt::Key_Z, Goldens::fromTheSquare("enlarge")},
+    ShortcutCase{"zmensi", Qt::Key_N, Goldens::fromTheSquare("shrink")},
+    ShortcutCase{"button9", Qt::Key_9, Goldens::kSquare}),
     [](const auto& info) { return std::string(info.param.name); });
 // clang-format on
 

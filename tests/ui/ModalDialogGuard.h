@@ -35,7 +35,8 @@ public:
     static std::string describe(const QWidget* dialog)
     {
         std::string text = dialog->metaObject()->className();
-        text += " \"" + dialog->objectName().toStdString() + "\", titled \"" + dialog->windowTitle().toStdString() + '"';
+        text
+            += " \"" + dialog->objectName().toStdString() + "\", titled \"" + dialog->windowTitle().toStdString() + '"';
         if (const auto* box = qobject_cast<const QMessageBox*>(dialog))
             text += ": " + box->text().toStdString() + ' ' + box->informativeText().toStdString();
         return text;
