@@ -1,0 +1,269 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Tetrafor developers
+#include "Exercise.h"
+#include "FloatBits.h"
+#include "Raster.h"
+#include "StepGoldens.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <random>
+#include <string>
+
+namespace Tetrafor {
+namespace {
+
+using Testing::sameBits;
+using Corners = Shape::Corners;
+
+constexpr float kInf = std::numeric_limits<float>::infinity();
+const BoxTexts kStartingTexts{"100", "100", "200", "100", "200", "200", "100", "200"};
+
+const ControlSpec& row(std::string_view name)
+{
+    for (const ControlSpec& c : kControls) {
+        if (c.name == name)
+            return c;
+    }
+    throw std::out_of_range(std::string(name));
+}
+
+// A message written out in English with plain numbers, enough to read what
+// it says; the front ends' own writing is tested with them.
+std::string plain(const Message& message)
+{
+    std::string pattern(sourceOf(message.text));
+    std::string out;
+    for (std::size_t i = 0; i < pattern.size(); ++i) {
+        if (pattern[i] == '%' && i + 1 < pattern.size() && pattern[i + 1] >= '1' && pattern[i + 1] <= '9') {
+            const auto n = static_cast<std::size_t>(pattern[i + 1] - '1');
+            const Argument& a = message.arguments.at(n);
+            switch (a.kind) {
+            case Argument::Kind::Verbatim: out += a.text; break;
+            case Argument::Kind::Quote: out += '"' + a.text + '"'; break;
+            case Argument::Kind::Message: out += plain(a.message.front()); break;
+            case Argument::Kind::Number: {
+                char number[64];
+                std::snprintf(number, sizeof number, "%.*f", a.number.fractionDigits, a.number.value);
+                out += number;
+                break;
+            }
+            }
+            ++i;
+        } else {
+            out += pattern[i];
+        }
+    }
+    return out;
+}
+
+// The exercise after "kresli" on the starting texts.
+class ExerciseFromTheSquare : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_FALSE(exercise.run(Command::Draw, kStartingTexts).report); }
+    Exercise exercise;
+};
+
+// Each button of the table runs its command from its row alone: clear, its
+// step, fill (the refill only fills; button10 does nothing at all).
+TEST_F(ExerciseFromTheSquare, EachRowRunsItsCommand)
+{
+    const struct {
+        const char* button;
+        const char* golden; // nullptr: the shape stays the square
+    } cases[] = {
+        {"button1", "moveLeft"},
+        {"button2", "moveRight"},
+        {"button3", "moveDown"},
+        {"button4", "moveUp"},
+        {"button5", "turnPlus"},
+        {"button6", "turnMinus"},
+        {"button7", "enlarge"},
+        {"button8", "shrink"},
+        {"button9", nullptr},
+        {"button10", nullptr},
+        {"Kresli_B", nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.button);
+        Exercise e;
+        ASSERT_FALSE(e.run(Command::Draw, kStartingTexts).report);
+        const std::uint64_t clears = e.picture().clears;
+        const ControlSpec& spec = row(c.button);
+        const Outcome outcome = e.run(spec.command, kStartingTexts);
+        EXPECT_EQ(outcome.ran, spec.command != Command::None);
+        EXPECT_FALSE(outcome.report);
+        const Corners& expected = c.golden ? Goldens::fromTheSquare(c.golden) : Goldens::kSquare;
+        EXPECT_TRUE(sameBits(e.shape().corners(), expected));
+        const bool clears_ = spec.command != Command::Refill && spec.command != Command::None;
+        EXPECT_EQ(e.picture().clears, clears + (clears_ ? 1 : 0));
+        EXPECT_TRUE(e.picture().cleared);
+        ASSERT_EQ(e.picture().fills.size(), 1u) << "the refill keeps a shape it already shows once";
+        EXPECT_TRUE(sameBits(e.picture().fills.front(), expected));
+    }
+}
+
+TEST(Exercise, BeforeTheFirstDrawTheRefillFillsOverTheWindowsOwnBackground)
+{
+    Exercise e;
+    EXPECT_TRUE(e.run(Command::Refill).ran);
+    EXPECT_FALSE(e.picture().cleared);
+    ASSERT_EQ(e.picture().fills.size(), 1u);
+    EXPECT_TRUE(sameBits(e.picture().fills.front(), Corners{}));
+}
+
+// The first refused text stops "kresli" after the clear: the corners before
+// it are new, the rest as they were, nothing is filled, and the report names
+// the box and quotes the text as typed.
+TEST_F(ExerciseFromTheSquare, ARefusedTextStopsKresliAfterTheClear)
+{
+    ASSERT_FALSE(exercise.run(Command::MoveRight).report);
+    BoxTexts texts{"10", "20", "30", "40", "5 0", "60", "70", "80"};
+    const Outcome outcome = exercise.run(Command::Draw, texts);
+    ASSERT_TRUE(outcome.report);
+    EXPECT_EQ(outcome.report->title, Text::CoordinateNotAccepted);
+    EXPECT_EQ(outcome.report->box, std::optional<std::size_t>(4));
+    EXPECT_EQ(
+        plain(outcome.report->details), "The box for the x of corner C holds \"5 0\", which is not a whole number.");
+    const Corners& moved = Goldens::fromTheSquare("moveRight");
+    EXPECT_TRUE(sameBits(exercise.shape().corners(), Corners{{{10, 20}, {30, 40}, moved[2], moved[3]}}));
+    EXPECT_TRUE(exercise.picture().cleared);
+    EXPECT_TRUE(exercise.picture().fills.empty());
+
+    texts[4] = "-2147483649";
+    EXPECT_EQ(plain(exercise.run(Command::Draw, texts).report->details),
+        "The box for the x of corner C holds \"-2147483649\", which is outside \u22122147483648 \u2026 2147483647.");
+}
+
+TEST(Exercise, APasteTooLongIsReportedWithTheBound)
+{
+    const Report report = refusedPasteReport(7, 300);
+    EXPECT_EQ(report.title, Text::TextNotPasted);
+    EXPECT_EQ(report.box, std::optional<std::size_t>(7));
+    EXPECT_EQ(plain(report.details),
+        "The box for the y of corner D takes at most 256 characters; with the pasted text it would hold 300.");
+}
+
+// --- The shape in words --------------------------------------------------
+
+struct WordsCase {
+    const char* name;
+    Corners corners;
+    const char* said;
+};
+
+void PrintTo(const WordsCase& c, std::ostream* os) { *os << c.name; }
+
+class ShapeInWords : public ::testing::TestWithParam<WordsCase> {};
+
+TEST_P(ShapeInWords, SaysTheCornersAndWhereTheShapeLies)
+{
+    Exercise e;
+    for (std::size_t i = 0; i < 4; ++i)
+        e.shape().setCorner(i, GetParam().corners[i]);
+    EXPECT_EQ(plain(e.shapeInWords()), GetParam().said);
+}
+
+// The canvas is 552 wide and 528 high: shapes near its right and bottom edges
+// tell the two apart.
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Canvas, ShapeInWords, ::testing::Values(
+    WordsCase{"start", {}, "A (0, 0), B (0, 0), C (0, 0), D (0, 0). The shape is not on the canvas."},
+    WordsCase{"turnedSquare", Goldens::fromTheSquare("turnPlus"),
+              "A (100, 100), B (195.1, 130.9), C (164.2, 226), D (69.1, 195.1). The shape is wholly on the canvas."},
+    WordsCase{"nearTheRightEdgeAboveTheBottom", {{{540, 100}, {552, 100}, {552, 200}, {540, 200}}},
+              "A (540, 100), B (552, 100), C (552, 200), D (540, 200). The shape is wholly on the canvas."},
+    WordsCase{"pastTheBottomEdgeWithinTheWidth", {{{100, 530}, {200, 530}, {200, 540}, {100, 540}}},
+              "A (100, 530), B (200, 530), C (200, 540), D (100, 540). The shape is not on the canvas."},
+    WordsCase{"acrossTheBottomEdge", {{{100, 520}, {200, 520}, {200, 540}, {100, 540}}},
+              "A (100, 520), B (200, 520), C (200, 540), D (100, 540). The shape is partly on the canvas."},
+    WordsCase{"theBottomRightCorner", {{{540, 516}, {552, 516}, {552, 528}, {540, 528}}},
+              "A (540, 516), B (552, 516), C (552, 528), D (540, 528). The shape is wholly on the canvas."},
+    WordsCase{"justPastTheRightEdge", {{{552.5f, 100}, {560, 100}, {560, 200}, {552.5f, 200}}},
+              "A (552.5, 100), B (560, 100), C (560, 200), D (552.5, 200). The shape is not on the canvas."},
+    WordsCase{"tenthsNeverMinusZero", {{{-0.04f, 0.05f}, {-0.06f, 999999.94f}, {1e6f, -1.234e30f}, {9.996e10f, 0}}},
+              "A (0, 0.1), B (-0.1, 999999.9), C (1 times 10 to the power of 6, -1.23 times 10 to the power of 30), "
+              "D (10 times 10 to the power of 10, 0). The shape is not on the canvas."},
+    WordsCase{"infinityAndNaN", {{{kInf, -kInf}, {std::nanf(""), 0}, {0, 0}, {0, 0}}},
+              "A (infinity, minus infinity), B (undefined, 0), C (0, 0), D (0, 0). The shape is not on the canvas."}),
+    [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
+
+// Scaling pivots on A: with A at infinity, every other corner's x becomes
+// inf - inf, NaN, which fills nothing and is said, and nothing traps.
+TEST(Exercise, ScalingAboutAnInfiniteCornerA)
+{
+    for (Command command : {Command::Enlarge, Command::Shrink}) {
+        Exercise e;
+        e.shape().setCorner(0, {kInf, 10});
+        e.shape().setCorner(1, {1, 20});
+        e.shape().setCorner(2, {2, 30});
+        e.shape().setCorner(3, {-kInf, 40});
+        EXPECT_FALSE(e.run(command).report);
+        const Corners& c = e.shape().corners();
+        EXPECT_TRUE(sameBits(c[0], {kInf, 10}));
+        const double k = command == Command::Enlarge ? 1.05 : 0.95;
+        for (std::size_t i = 1; i < 4; ++i) {
+            EXPECT_TRUE(std::isnan(c[i].X)) << i;
+            EXPECT_TRUE(
+                sameBits(PointF{0, c[i].Y}, PointF{0, static_cast<float>(10.0 * static_cast<double>(i) * k + 10.0)}))
+                << i;
+        }
+        Raster raster({0, 1, 2});
+        raster.update(e.picture(), 552, 528, 1.0);
+        EXPECT_EQ(std::count(raster.data(), raster.data() + 552 * 528, 2u), 0);
+        EXPECT_EQ(plain(e.shapeInWords()).find("A (infinity, 10), B (undefined, "), 0u) << plain(e.shapeInWords());
+    }
+}
+
+// --- The raster ------------------------------------------------------------
+
+// Painting only what changed must give the very pixels a fresh painting of
+// the whole picture gives, through random commands, refills, failed draws
+// and changes of size and ratio; and what changed lies inside the box told.
+TEST(RasterRandom, IncrementalPaintingEqualsAFreshOneAndTellsWhatChanged)
+{
+    std::mt19937 random(20261214);
+    const Command commands[] = {Command::MoveLeft, Command::MoveRight, Command::MoveUp, Command::MoveDown,
+        Command::TurnPlus, Command::TurnMinus, Command::Enlarge, Command::Shrink, Command::Refill, Command::Draw};
+    const double ratios[] = {1.0, 1.5, 2.0};
+    Exercise exercise;
+    Raster raster({0, 1, 2});
+    double ratio = 1.0;
+    std::vector<std::uint32_t> before;
+    for (int i = 0; i < 400; ++i) {
+        const Command command = commands[random() % std::size(commands)];
+        BoxTexts texts = kStartingTexts;
+        for (std::string& t : texts)
+            t = std::to_string(static_cast<int>(random() % 700) - 50);
+        if (random() % 8 == 0)
+            texts[random() % 8] = "x";
+        exercise.run(command, texts);
+        if (random() % 20 == 0)
+            ratio = ratios[random() % std::size(ratios)];
+        const int width = static_cast<int>(std::lround(552 * ratio));
+        const int height = static_cast<int>(std::lround(528 * ratio));
+        const bool sameCanvas = raster.width() == width && raster.height() == height;
+        before.assign(raster.data(), raster.data() + static_cast<std::size_t>(raster.width()) * raster.height());
+        const Raster::Box changed = raster.update(exercise.picture(), width, height, ratio);
+
+        Raster fresh({0, 1, 2});
+        fresh.update(exercise.picture(), width, height, ratio);
+        ASSERT_TRUE(std::equal(raster.data(), raster.data() + width * height, fresh.data())) << "after command " << i;
+        if (!sameCanvas)
+            continue;
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
+                const std::size_t at = static_cast<std::size_t>(y) * width + x;
+                const bool inside = x >= changed.left && x < changed.right && y >= changed.top && y < changed.bottom;
+                if (before[at] != raster.data()[at] && !inside)
+                    FAIL() << "pixel (" << x << ", " << y << ") changed outside the box told, after command " << i;
+            }
+        }
+    }
+}
+
+} // namespace
+} // namespace Tetrafor
