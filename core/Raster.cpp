@@ -28,10 +28,8 @@ Raster::Box Raster::update(const Picture& picture, int width, int height, double
     Box changed;
     if (sameCanvas && picture.clears != clears_ && picture.cleared && background_ == pixels_.cleared) {
         // Cleared again: only where something was filled needs white.
-        for (int y = marked_.top; y < marked_.bottom; ++y) {
-            auto* row = data_.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width_);
-            std::fill(row + marked_.left, row + marked_.right, pixels_.cleared);
-        }
+        for (int y = marked_.top; y < marked_.bottom; ++y)
+            paint(y, marked_.left, marked_.right, clearedRow_);
         changed = std::exchange(marked_, Box{});
         clears_ = picture.clears;
         painted_ = 0;
@@ -43,7 +41,12 @@ Raster::Box Raster::update(const Picture& picture, int width, int height, double
         painted_ = 0;
         fresh_ = true;
         background_ = picture.cleared ? pixels_.cleared : pixels_.untouched;
-        data_.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), background_);
+        filledRow_.assign(static_cast<std::size_t>(width), pixels_.filled);
+        clearedRow_.assign(static_cast<std::size_t>(width), pixels_.cleared);
+        data_.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+        const std::vector<std::uint32_t> backgroundRow(static_cast<std::size_t>(width), background_);
+        for (int y = 0; y < height; ++y)
+            paint(y, 0, width, backgroundRow);
         changed = {0, 0, width, height};
         marked_ = {};
     }
@@ -55,6 +58,15 @@ Raster::Box Raster::update(const Picture& picture, int width, int height, double
     return changed;
 }
 
+// Pixels are copied from a row that holds the colour, not filled one by one:
+// the copy is the C library's vectorised memmove, twice as fast as the loop
+// g++ makes of std::fill at -O2, which a shape covering the canvas shows
+// (BENCHMARKS.md).
+void Raster::paint(int y, int x0, int x1, const std::vector<std::uint32_t>& colourRow)
+{
+    std::copy_n(colourRow.begin(), x1 - x0, data_.begin() + static_cast<std::ptrdiff_t>(y) * width_ + x0);
+}
+
 Raster::Box Raster::paintFill(const Shape::Corners& corners)
 {
     filledSpans(corners, width_, height_, spans_, ratio_);
@@ -62,8 +74,7 @@ Raster::Box Raster::paintFill(const Shape::Corners& corners)
         return {};
     Box box{width_, spans_.front().y, 0, spans_.back().y + 1};
     for (const Span& span : spans_) {
-        auto* row = data_.data() + static_cast<std::size_t>(span.y) * static_cast<std::size_t>(width_);
-        std::fill(row + span.x0, row + span.x1, pixels_.filled);
+        paint(span.y, span.x0, span.x1, filledRow_);
         box.left = std::min(box.left, span.x0);
         box.right = std::max(box.right, span.x1);
     }

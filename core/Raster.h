@@ -45,9 +45,12 @@ public:
 
 private:
     Box paintFill(const Shape::Corners& corners);
+    void paint(int y, int x0, int x1, const std::vector<std::uint32_t>& colourRow);
 
     Pixels pixels_;
     std::vector<std::uint32_t> data_;
+    std::vector<std::uint32_t> filledRow_; // a row of each colour to copy from
+    std::vector<std::uint32_t> clearedRow_;
     std::vector<Span> spans_; // kept to reuse its memory from fill to fill
     int width_ = 0;
     int height_ = 0;
