@@ -7,7 +7,7 @@
 // otherwise; QT_QPA_PLATFORM=xcb measures on an X server.
 #include "BenchmarkSupport.h"
 #include "CoordinateBox.h"
-#include "Form1.h"
+#include "MainWindow.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -57,9 +57,9 @@ private:
     QTimer timer_;
 };
 
-std::unique_ptr<Form1> shownWindow()
+std::unique_ptr<MainWindow> shownWindow()
 {
-    auto form = std::make_unique<Form1>();
+    auto form = std::make_unique<MainWindow>();
     form->show();
     if (!QTest::qWaitForWindowExposed(form.get()))
         std::abort();

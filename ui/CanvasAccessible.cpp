@@ -3,7 +3,7 @@
 #include "CanvasAccessible.h"
 
 #include "Canvas.h"
-#include "Form1.h"
+#include "MainWindow.h"
 
 namespace Tetrafor {
 
@@ -16,7 +16,7 @@ QAccessibleInterface* accessibleFor(const QString& className, QObject* object)
         return nullptr;
     if (className == QLatin1String(Canvas::staticMetaObject.className()))
         return new CanvasAccessible(widget);
-    if (className == QLatin1String(Form1::staticMetaObject.className()))
+    if (className == QLatin1String(MainWindow::staticMetaObject.className()))
         return new QAccessibleWidget(widget, QAccessible::Window);
     return nullptr;
 }

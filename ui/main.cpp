@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 The Tetrafor developers
 #include "DeferredWindowIcon.h"
-#include "Form1.h"
+#include "MainWindow.h"
 #include "Translation.h"
 
 #include <QApplication>
@@ -79,7 +79,7 @@ int main(int argc, char* argv[])
     const QString appId = QStringLiteral("org.tetrafor.Tetrafor");
     QGuiApplication::setDesktopFileName(appId);
 
-    Tetrafor::Form1 window;
+    Tetrafor::MainWindow window;
     const Tetrafor::DeferredWindowIcon icon(window, appId, QStringLiteral(":/icons/") + appId + QStringLiteral(".png"));
     window.show();
     application.exec();

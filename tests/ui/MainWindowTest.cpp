@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 The Tetrafor developers
-#include "Form1.h"
+#include "MainWindow.h"
 #include "CoordinateBox.h"
 #include "Coverage.h"
 #include "ModalDialogGuard.h"
@@ -76,7 +76,7 @@ class Window : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        form = std::make_unique<Form1>();
+        form = std::make_unique<MainWindow>();
         form->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
     }
@@ -127,7 +127,7 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
     }
 
-    std::unique_ptr<Form1> form;
+    std::unique_ptr<MainWindow> form;
 };
 
 // Every device pixel exactly as expected: no blur, no smoothing, no

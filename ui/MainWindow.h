@@ -20,11 +20,11 @@ struct ControlSpec;
 // the exercise (core/Exercise.h, where the flow of input is described) that
 // each button runs by its row. It shows what the exercise answers: the
 // picture, the shape in words for screen readers, and the reports.
-class Form1 : public QWidget {
+class MainWindow : public QWidget {
     Q_OBJECT
 
 public:
-    explicit Form1(QWidget* parent = nullptr);
+    explicit MainWindow(QWidget* parent = nullptr);
 
 private:
     void createControls();

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 The Tetrafor developers
-#include "Form1.h"
+#include "MainWindow.h"
 
 #include "Canvas.h"
 #include "CanvasAccessible.h"
@@ -64,7 +64,7 @@ void describe(QWidget* control, const ControlSpec& spec)
 
 } // namespace
 
-Form1::Form1(QWidget* parent)
+MainWindow::MainWindow(QWidget* parent)
     : QWidget(parent)
 {
     CanvasAccessible::installFactory();
@@ -72,7 +72,7 @@ Form1::Form1(QWidget* parent)
     showExercise();
 }
 
-void Form1::createControls()
+void MainWindow::createControls()
 {
     QWidget* previous = nullptr;
     std::size_t boxes = 0;
@@ -119,7 +119,7 @@ void Form1::createControls()
 // The one place where a command's errors stop: an exception that reached
 // Qt's event loop would end the program. The exercise itself never throws;
 // what could is showing its answer.
-void Form1::runCommand(const ControlSpec& control)
+void MainWindow::runCommand(const ControlSpec& control)
 {
     try {
         const Outcome outcome = exercise_.run(control.command, readsBoxes(control.command) ? boxTexts() : BoxTexts{},
@@ -142,13 +142,13 @@ void Form1::runCommand(const ControlSpec& control)
 // The picture on the canvas, and the shape in words as the canvas's
 // description: setting it tells screen readers that it changed, while the
 // focus stays on the button pressed.
-void Form1::showExercise()
+void MainWindow::showExercise()
 {
     canvas_->setPicture(exercise_.picture());
     canvas_->setAccessibleDescription(messageText(exercise_.shapeInWords()));
 }
 
-BoxTexts Form1::boxTexts() const
+BoxTexts MainWindow::boxTexts() const
 {
     BoxTexts texts;
     for (std::size_t i = 0; i < texts.size(); ++i)
@@ -156,7 +156,7 @@ BoxTexts Form1::boxTexts() const
     return texts;
 }
 
-void Form1::showRefusedPaste(std::size_t box, qsizetype wouldHold)
+void MainWindow::showRefusedPaste(std::size_t box, qsizetype wouldHold)
 {
     const Report report = refusedPasteReport(box, static_cast<std::size_t>(wouldHold));
     ErrorReport dialog(
@@ -168,7 +168,7 @@ void Form1::showRefusedPaste(std::size_t box, qsizetype wouldHold)
 
 // Offers to go on working or to quit, the way a desktop program reports an
 // error it did not expect. Returns true when the user goes on.
-bool Form1::askContinue(const Report& report)
+bool MainWindow::askContinue(const Report& report)
 {
     ErrorReport dialog(QMessageBox::Warning, windowTitle(), textOf(report.title), messageText(report.details), this);
     dialog.setObjectName(QStringLiteral("errorReport"));
