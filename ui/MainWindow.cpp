@@ -118,7 +118,7 @@ void MainWindow::createControls()
 
 // The one place where a command's errors stop: an exception that reached
 // Qt's event loop would end the program. The exercise itself never throws;
-// what could is showing its answer.
+// what could is reading the boxes or showing its answer.
 void MainWindow::runCommand(const ControlSpec& control)
 {
     try {
@@ -132,10 +132,24 @@ void MainWindow::runCommand(const ControlSpec& control)
             box->setFocus(Qt::OtherFocusReason);
             box->selectAll();
         }
-    } catch (const std::exception& error) {
-        askContinue({Text::CommandFailed, {Text::None, {Argument::verbatim(error.what())}}, std::nullopt});
     } catch (...) {
-        askContinue({Text::CommandFailed, {Text::UnknownError, {}}, std::nullopt});
+        reportFailure(std::current_exception());
+    }
+}
+
+void MainWindow::reportFailure(std::exception_ptr error) noexcept
+{
+    try {
+        Message details{Text::UnknownError, {}};
+        try {
+            std::rethrow_exception(error);
+        } catch (const std::exception& e) {
+            details = {Text::None, {Argument::verbatim(e.what())}};
+        } catch (...) {
+        }
+        askContinue({Text::CommandFailed, std::move(details), std::nullopt});
+    } catch (...) {
+        // Not even the report could be shown: the window goes on as it is.
     }
 }
 

@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstddef>
+#include <exception>
 
 namespace Tetrafor {
 
@@ -32,6 +33,7 @@ private:
     void showExercise();
     BoxTexts boxTexts() const;
     bool askContinue(const Report& report);
+    void reportFailure(std::exception_ptr error) noexcept;
     void showRefusedPaste(std::size_t box, qsizetype wouldHold);
 
     Exercise exercise_;

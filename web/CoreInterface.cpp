@@ -36,7 +36,8 @@ struct Page {
     std::vector<std::int32_t> spanData;
     std::array<std::int32_t, 4> box{};
     std::string report;
-    std::string answer; // the last JSON handed out but the report and controls
+    bool failed = false; // the last command failed without a report of its own
+    std::string answer;  // the last JSON handed out but the report and controls
     std::string controls;
 };
 
@@ -155,6 +156,7 @@ TETRAFOR_EXPORT int tetrafor_run(int row)
 {
     Page& p = page();
     p.report.clear();
+    p.failed = false;
     if (row < 0 || static_cast<std::size_t>(row) >= kControls.size())
         return -1;
     const Command command = kControls[static_cast<std::size_t>(row)].command;
@@ -177,11 +179,19 @@ TETRAFOR_EXPORT int tetrafor_run(int row)
         return 3;
     } catch (...) {
         p.report.clear();
+        p.failed = true;
         return 3;
     }
 }
 
-TETRAFOR_EXPORT const char* tetrafor_report() { return page().report.c_str(); }
+TETRAFOR_EXPORT const char* tetrafor_report()
+{
+    // What a failure says when even its report could not be made.
+    static constexpr char kUnknownError[]
+        = R"({"title":"commandFailed","details":{"text":"unknownError","arguments":[]},"box":-1})";
+    const Page& p = page();
+    return p.report.empty() && p.failed ? kUnknownError : p.report.c_str();
+}
 
 TETRAFOR_EXPORT const char* tetrafor_paste_report(int box, int wouldHold)
 {
