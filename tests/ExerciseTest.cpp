@@ -222,7 +222,8 @@ TEST(Exercise, ScalingAboutAnInfiniteCornerA)
 
 // Painting only what changed must give the very pixels a fresh painting of
 // the whole picture gives, through random commands, refills, failed draws
-// and changes of size and ratio; and what changed lies inside the box told.
+// and changes of size and ratio, painted after some commands and not after
+// others; and what changed lies inside the box told.
 TEST(RasterRandom, IncrementalPaintingEqualsAFreshOneAndTellsWhatChanged)
 {
     std::mt19937 random(20261214);
@@ -241,6 +242,9 @@ TEST(RasterRandom, IncrementalPaintingEqualsAFreshOneAndTellsWhatChanged)
         if (random() % 8 == 0)
             texts[random() % 8] = "x";
         exercise.run(command, texts);
+        // A front end paints when it is asked to, not after every command.
+        if (random() % 3 == 0)
+            continue;
         if (random() % 20 == 0)
             ratio = ratios[random() % std::size(ratios)];
         const int width = static_cast<int>(std::lround(552 * ratio));

@@ -4,6 +4,7 @@
 
 #include "Canvas.h"
 #include "CanvasAccessible.h"
+#include "CommandButton.h"
 #include "ControlTable.h"
 #include "CoordinateBox.h"
 #include "ErrorReport.h"
@@ -91,9 +92,10 @@ void MainWindow::createControls()
             break;
         }
         case ControlKind::Button: {
-            auto* button = new QPushButton(latin1(spec.text), this);
+            auto* button = new CommandButton(latin1(spec.text), this);
             button->setAutoDefault(false);
-            connect(button, &QPushButton::clicked, this, [this, &spec] { runCommand(spec); });
+            connect(button, &QPushButton::clicked, button, &CommandButton::triggered);
+            connect(button, &CommandButton::triggered, this, [this, &spec] { runCommand(spec); });
             control = button;
             break;
         }
@@ -178,6 +180,16 @@ void MainWindow::showRefusedPaste(std::size_t box, qsizetype wouldHold)
     dialog.setObjectName(QStringLiteral("pasteReport"));
     dialog.addButton(QMessageBox::Ok);
     dialog.exec();
+    takeFocusBack();
+}
+
+// Keys go back to the window once a report has closed. A window manager does
+// this by itself; on X without one the focus would stay with the closed
+// report, and the shortcuts would do nothing until the window was clicked.
+void MainWindow::takeFocusBack()
+{
+    if (isVisible())
+        activateWindow();
 }
 
 // Offers to go on working or to quit, the way a desktop program reports an
@@ -193,6 +205,8 @@ bool MainWindow::askContinue(const Report& report)
     dialog.setDefaultButton(goOn);
     dialog.setEscapeButton(goOn);
     dialog.exec();
+    if (dialog.clickedButton() != quit)
+        takeFocusBack();
     if (dialog.clickedButton() == quit) {
         close();
         QCoreApplication::quit();

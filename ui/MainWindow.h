@@ -35,6 +35,7 @@ private:
     bool askContinue(const Report& report);
     void reportFailure(std::exception_ptr error) noexcept;
     void showRefusedPaste(std::size_t box, qsizetype wouldHold);
+    void takeFocusBack();
 
     Exercise exercise_;
     Canvas* canvas_ = nullptr;

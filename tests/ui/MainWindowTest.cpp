@@ -3,6 +3,7 @@
 #include "MainWindow.h"
 #include "CoordinateBox.h"
 #include "Coverage.h"
+#include "MessageText.h"
 #include "ModalDialogGuard.h"
 #include "StepGoldens.h"
 
@@ -233,17 +234,17 @@ const ControlCase kLayout[] = {
     {"C_Y", "Tetrafor::CoordinateBox", {728, 96, 80, 20}, "200"},
     {"D_X", "Tetrafor::CoordinateBox", {608, 128, 88, 20}, "100"},
     {"D_Y", "Tetrafor::CoordinateBox", {728, 128, 80, 20}, "200"},
-    {"Kresli_B", "QPushButton", {608, 168, 96, 40}, "kresli"},
-    {"button1", "QPushButton", {632, 280, 56, 40}, "dolava"},
-    {"button2", "QPushButton", {728, 280, 56, 40}, "doprava"},
-    {"button3", "QPushButton", {672, 336, 64, 40}, "dola"},
-    {"button4", "QPushButton", {672, 232, 64, 40}, "hore"},
-    {"button5", "QPushButton", {600, 392, 48, 40}, "+"},
-    {"button6", "QPushButton", {688, 392, 48, 40}, "-"},
-    {"button7", "QPushButton", {608, 448, 64, 40}, "zvacsi"},
-    {"button8", "QPushButton", {704, 448, 64, 40}, "zmensi"},
-    {"button9", "QPushButton", {600, 512, 80, 40}, "button9"},
-    {"button10", "QPushButton", {720, 512, 88, 48}, "button10"},
+    {"Kresli_B", "Tetrafor::CommandButton", {608, 168, 96, 40}, "kresli"},
+    {"button1", "Tetrafor::CommandButton", {632, 280, 56, 40}, "dolava"},
+    {"button2", "Tetrafor::CommandButton", {728, 280, 56, 40}, "doprava"},
+    {"button3", "Tetrafor::CommandButton", {672, 336, 64, 40}, "dola"},
+    {"button4", "Tetrafor::CommandButton", {672, 232, 64, 40}, "hore"},
+    {"button5", "Tetrafor::CommandButton", {600, 392, 48, 40}, "+"},
+    {"button6", "Tetrafor::CommandButton", {688, 392, 48, 40}, "-"},
+    {"button7", "Tetrafor::CommandButton", {608, 448, 64, 40}, "zvacsi"},
+    {"button8", "Tetrafor::CommandButton", {704, 448, 64, 40}, "zmensi"},
+    {"button9", "Tetrafor::CommandButton", {600, 512, 80, 40}, "button9"},
+    {"button10", "Tetrafor::CommandButton", {720, 512, 88, 48}, "button10"},
 };
 // clang-format on
 
@@ -686,10 +687,47 @@ TEST_P(Shortcuts, RunTheirCommandFromAnyFocus)
     auto* box = control<QLineEdit>("C_Y");
     box->setFocus();
     QTest::keyClick(box, GetParam().key, Qt::AltModifier);
-    const QImage expected = whiteWith(GetParam().after);
-    // A shortcut clicks its button as a mouse would, which takes a moment.
-    EXPECT_TRUE(QTest::qWaitFor([&] { return canvas() == expected; }, 2000));
+    // At once: the key's own turn of the event loop has run the command.
+    EXPECT_TRUE(samePixels(canvas(), whiteWith(GetParam().after)));
     EXPECT_EQ(control<QLineEdit>("C_Y")->text(), "200") << "the key went to the command, not to the box";
+}
+
+// The shape in words that an exercise of its own gives after these commands,
+// as the window says it.
+QString wordsAfter(std::initializer_list<Command> commands)
+{
+    Exercise exercise;
+    for (Command command : commands)
+        exercise.run(command, {"100", "100", "200", "100", "200", "200", "100", "200"});
+    return messageText(exercise.shapeInWords());
+}
+
+// A shortcut's command has run when its key press has been handled, not a
+// moment later: a click right after it cannot overtake it, and a key pressed
+// again at once (as a held key repeats) runs it again. (A button clicked by
+// its shortcut 100 ms later let the click run first, dropped the presses in
+// between, and could change the picture after the learner had looked.)
+TEST_F(Window, ShortcutsRunTheirCommandsAtOnceAndInTheirOrder)
+{
+    activate();
+    click("Kresli_B");
+    QTest::keyClick(form.get(), Qt::Key_P, Qt::AltModifier);
+    EXPECT_EQ(control("pictureBox1")->accessibleDescription(), wordsAfter({Command::Draw, Command::TurnPlus}));
+    click("button2");
+    EXPECT_EQ(control("pictureBox1")->accessibleDescription(),
+        wordsAfter({Command::Draw, Command::TurnPlus, Command::MoveRight}));
+
+    for (int i = 0; i < 3; ++i)
+        QTest::keyClick(form.get(), Qt::Key_N, Qt::AltModifier);
+    EXPECT_EQ(control("pictureBox1")->accessibleDescription(),
+        wordsAfter(
+            {Command::Draw, Command::TurnPlus, Command::MoveRight, Command::Shrink, Command::Shrink, Command::Shrink}));
+    // Nothing more runs later by itself.
+    QTest::qWait(300);
+    EXPECT_EQ(control("pictureBox1")->accessibleDescription(),
+        wordsAfter(
+            {Command::Draw, Command::TurnPlus, Command::MoveRight, Command::Shrink, Command::Shrink, Command::Shrink}));
+    EXPECT_FALSE(control<QPushButton>("button8")->isDown()) << "the pressed look ends";
 }
 
 // clang-format off

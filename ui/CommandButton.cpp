@@ -1,0 +1,36 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Tetrafor developers
+#include "CommandButton.h"
+
+#include <QGuiApplication>
+#include <QShortcutEvent>
+#include <QTimerEvent>
+
+namespace Tetrafor {
+
+bool CommandButton::event(QEvent* event)
+{
+    if (event->type() == QEvent::Shortcut && !static_cast<QShortcutEvent*>(event)->isAmbiguous()) {
+        if (!isEnabled())
+            return true;
+        setDown(true);
+        pressedLook_.start(100, this);
+        emit triggered();
+        return true;
+    }
+    return QPushButton::event(event);
+}
+
+void CommandButton::timerEvent(QTimerEvent* event)
+{
+    if (event->timerId() != pressedLook_.timerId()) {
+        QPushButton::timerEvent(event);
+        return;
+    }
+    pressedLook_.stop();
+    // A mouse that holds the button down now keeps it down, to click it.
+    if (!(underMouse() && (QGuiApplication::mouseButtons() & Qt::LeftButton)))
+        setDown(false);
+}
+
+} // namespace Tetrafor

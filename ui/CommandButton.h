@@ -1,0 +1,34 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Tetrafor developers
+#pragma once
+
+#include <QBasicTimer>
+#include <QPushButton>
+
+namespace Tetrafor {
+
+// A button of the table whose command runs the moment it is asked for. Its
+// shortcut runs it at once, in the same turn of the event loop, once per key
+// press and once per key repeat; the button only shows itself pressed for a
+// moment. (A plain button clicks itself 100 ms after its shortcut: a mouse
+// click in between ran first, repeats during the wait were dropped, and a
+// command could land after the learner had already checked the picture.)
+class CommandButton : public QPushButton {
+    Q_OBJECT
+
+public:
+    using QPushButton::QPushButton;
+
+signals:
+    // Clicked, or its shortcut pressed: run the command.
+    void triggered();
+
+protected:
+    bool event(QEvent* event) override;
+    void timerEvent(QTimerEvent* event) override;
+
+private:
+    QBasicTimer pressedLook_;
+};
+
+} // namespace Tetrafor
