@@ -57,15 +57,30 @@ bool consumeSign(std::string_view& text, std::string_view sign) noexcept
 
 } // namespace
 
+// U+00A0, which word processors put around numbers, as UTF-8.
+constexpr std::string_view kNoBreakSpace = "\u00A0";
+// U+2212, the minus sign of typeset mathematics, as UTF-8.
+constexpr std::string_view kMinusSign = "\u2212";
+
 CoordinateParse parseCoordinate(std::string_view text, const NumberSigns& signs) noexcept
 {
-    while (!text.empty() && isWhiteSpace(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && isWhiteSpace(text.back()))
-        text.remove_suffix(1);
+    for (;;) {
+        if (!text.empty() && isWhiteSpace(text.front()))
+            text.remove_prefix(1);
+        else if (!consumePrefix(text, kNoBreakSpace))
+            break;
+    }
+    for (;;) {
+        if (!text.empty() && isWhiteSpace(text.back()))
+            text.remove_suffix(1);
+        else if (text.ends_with(kNoBreakSpace))
+            text.remove_suffix(kNoBreakSpace.size());
+        else
+            break;
+    }
 
     bool negative = false;
-    if (consumeSign(text, signs.negative) || consumePrefix(text, "-"))
+    if (consumeSign(text, signs.negative) || consumePrefix(text, "-") || consumePrefix(text, kMinusSign))
         negative = true;
     else if (!consumeSign(text, signs.positive))
         consumePrefix(text, "+");

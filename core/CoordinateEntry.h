@@ -28,6 +28,7 @@ struct CoordinateParse {
 
 // The sign characters of the user's locale (UTF-8). ASCII '-' and '+' are
 // always accepted as well, so a minus typed on any keyboard works, and so is
+// U+2212, the minus sign of texts pasted from mathematics, and so is
 // each sign without the invisible direction marks (LRM, RLM, ALM) that some
 // locales put in it.
 struct NumberSigns {
@@ -35,7 +36,8 @@ struct NumberSigns {
     std::string positive = "+";
 };
 
-// One coordinate: optional white space (tab, LF, VT, FF, CR, space), one
+// One coordinate: optional white space (tab, LF, VT, FF, CR, space, and the
+// no-break space U+00A0 that word processors put around numbers), one
 // optional sign, one or more ASCII digits, optional white space; the value
 // must fit a signed 32-bit integer. Anything else is a format error, which
 // takes precedence over a range error. Never overflows, whatever the length.

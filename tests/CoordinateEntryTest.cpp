@@ -50,7 +50,12 @@ INSTANTIATE_TEST_SUITE_P(Accepted, ParseCoordinate, ::testing::Values(
     ParseCase{"2147483647", Ok, 2147483647},
     ParseCase{"+2147483647", Ok, 2147483647},
     ParseCase{"-2147483648", Ok, -2147483647 - 1},
-    ParseCase{"16777217", Ok, 16777217}));
+    ParseCase{"16777217", Ok, 16777217},
+    // Pasted from word processors and mathematics, in every locale:
+    ParseCase{"\xc2\xa0" "5", Ok, 5},                            // no-break space
+    ParseCase{"\xc2\xa0\xc2\xa0" "42" "\xc2\xa0 \t", Ok, 42},
+    ParseCase{"\xe2\x88\x92" "12", Ok, -12},                    // U+2212 minus sign
+    ParseCase{" \xe2\x88\x92" "2147483648\xc2\xa0", Ok, -2147483647 - 1}));
 // clang-format on
 
 // clang-format off
@@ -74,7 +79,11 @@ INSTANTIATE_TEST_SUITE_P(Refused, ParseCoordinate, ::testing::Values(
     ParseCase{"5%", Format},
     ParseCase{"abc", Format},
     ParseCase{std::string("5\0", 2), Format},
-    ParseCase{"\xc2\xa0" "5", Format},       // no-break space is not white space here
+    ParseCase{"5\xc2\xa0" "5", Format},     // a no-break space is white space only around the number
+    ParseCase{"\xe2\x88\x92" "\xc2\xa0" "5", Format}, // nor between the sign and the digits
+    ParseCase{"\xe2\x88\x92", Format},
+    ParseCase{"\xe2\x88\x92" "-5", Format},
+    ParseCase{"\xe2\x80\xaf" "5", Format}, // the narrow no-break space is not
     ParseCase{"\xef\xbc\x95", Format},       // fullwidth digit five
     ParseCase{"\xd9\xa5", Format},           // Arabic-Indic digit five
     ParseCase{"99999999999999999999999x", Format}, // a format error wins over a range error
@@ -93,7 +102,7 @@ TEST(ParseCoordinateSigns, AcceptsTheLocaleSignsBesideAscii)
     const NumberSigns swedish{"\u2212", "+"};
     EXPECT_EQ(parseCoordinate("\u22125", swedish).value, -5);
     EXPECT_EQ(parseCoordinate("-5", swedish).value, -5);
-    EXPECT_EQ(parseCoordinate("\u22125").status, ParseStatus::FormatError);
+    EXPECT_EQ(parseCoordinate("\u22125").value, -5) << "U+2212 in every locale";
     EXPECT_EQ(parseCoordinate("\u2212\u22125", swedish).status, ParseStatus::FormatError);
 }
 

@@ -79,7 +79,8 @@ struct Action {
     std::string verb; // click, key, type, paste, answer, resize, move, unmap, cover
     std::string name; // a control's name, a key, the answer's key
     std::string text; // typed or pasted
-    int repeat = 1;   // a pasted text is `text` repeated this often
+    int repeat = 1;   // a pasted text is `text` repeated this often,
+    int length = 0;   // then cut to this many UTF-16 units (0: not cut)
 };
 
 std::string hexOf(const std::string& text)
@@ -105,7 +106,8 @@ std::string fromHex(const std::string& hex)
 
 std::string line(const Action& a)
 {
-    return a.verb + ' ' + (a.name.empty() ? "-" : a.name) + ' ' + hexOf(a.text) + ' ' + std::to_string(a.repeat);
+    return a.verb + ' ' + (a.name.empty() ? "-" : a.name) + ' ' + hexOf(a.text) + ' ' + std::to_string(a.repeat) + ' '
+        + std::to_string(a.length);
 }
 
 Action parseLine(const std::string& text)
@@ -113,7 +115,7 @@ Action parseLine(const std::string& text)
     std::istringstream in(text);
     Action a;
     std::string hex;
-    in >> a.verb >> a.name >> hex >> a.repeat;
+    in >> a.verb >> a.name >> hex >> a.repeat >> a.length;
     if (a.name == "-")
         a.name.clear();
     a.text = fromHex(hex);
@@ -194,6 +196,28 @@ public:
         XSync(display_, False);
     }
 
+    // Text typed key by key; a character that no key of the keymap gives is
+    // put on a spare key first, as an input method's keyboard would.
+    void type(const std::string& utf8)
+    {
+        for (const char32_t c : QString::fromStdString(utf8).toUcs4()) {
+            const KeySym symbol = c < 0x100 ? static_cast<KeySym>(c) : static_cast<KeySym>(0x1000000 | c);
+            if (c >= 0x20 && c < 0x7f && XKeysymToKeycode(display_, symbol)) {
+                key(symbol);
+                continue;
+            }
+            const KeyCode spare = spareKey();
+            KeySym symbols[2] = {symbol, symbol};
+            XChangeKeyboardMapping(display_, spare, 2, symbols, 1);
+            XSync(display_, False);
+            pause(30); // the program learns the new keymap
+            XTestFakeKeyEvent(display_, spare, True, CurrentTime);
+            XTestFakeKeyEvent(display_, spare, False, CurrentTime);
+            XSync(display_, False);
+            pause(10);
+        }
+    }
+
     // The canvas's pixels as 0xRRGGBB, or nothing when it cannot be read.
     std::optional<std::vector<std::uint32_t>> canvas(Window window)
     {
@@ -213,6 +237,21 @@ public:
     Display* display() const { return display_; }
 
 private:
+    KeyCode spareKey()
+    {
+        if (spare_)
+            return spare_;
+        int first = 0, last = 0;
+        XDisplayKeycodes(display_, &first, &last);
+        for (int code = last; code >= first; --code) {
+            if (XkbKeycodeToKeysymCompat(static_cast<KeyCode>(code), 0) == NoSymbol)
+                return spare_ = static_cast<KeyCode>(code);
+        }
+        fail("no spare key to type with");
+    }
+
+    KeyCode spare_ = 0;
+
     KeySym XkbKeycodeToKeysymCompat(KeyCode code, int index)
     {
         int perCode = 0;
@@ -458,8 +497,7 @@ private:
             x_.click(main_, c->x + c->width / 2, c->y + c->height / 2);
             x_.key(XK_a, false, true);
             x_.key(XK_BackSpace);
-            for (const char ch : a.text)
-                x_.key(static_cast<KeySym>(static_cast<unsigned char>(ch)));
+            x_.type(a.text);
             texts_[boxIndex(a.name)] = a.text;
             return settled("after " + line(a));
         }
@@ -467,7 +505,10 @@ private:
             std::string text;
             for (int i = 0; i < a.repeat; ++i)
                 text += a.text;
-            const QString pasted = QString::fromStdString(text);
+            QString pasted = QString::fromStdString(text);
+            if (a.length > 0)
+                pasted.truncate(a.length);
+            text = pasted.toStdString();
             QGuiApplication::clipboard()->setText(pasted);
             pause(20);
             const ControlSpec* c = control(a.name);
