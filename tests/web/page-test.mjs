@@ -534,6 +534,99 @@ CASES.push({
   },
 });
 
+// The seeded monkey: random clicks, shortcuts, typing, hostile texts and
+// reports answered by key or click, the canvas held to the native core's
+// picture after every command. TETRAFOR_MONKEY_SEED, _ACTIONS and _SECONDS
+// (./dev soak) choose the run; a failure prints the seed and the actions.
+const MONKEY = {
+  seed: Number(process.env.TETRAFOR_MONKEY_SEED || 1),
+  actions: Number(process.env.TETRAFOR_MONKEY_ACTIONS || 120),
+  seconds: Number(process.env.TETRAFOR_MONKEY_SECONDS || 0),
+};
+CASES.push({
+  name: `seeded monkey (seed ${MONKEY.seed})`,
+  ratios: [1],
+  browsers: ['chromium'],
+  run: async (s) => {
+    let state = MONKEY.seed >>> 0 || 1;
+    const below = (n) => {
+      state ^= state << 13;
+      state ^= state >>> 17;
+      state ^= state << 5;
+      return (state >>> 0) % n;
+    };
+    const pick = (list) => list[below(list.length)];
+    const buttons = TAB_ORDER.slice(8);
+    const keys = Object.keys(SHORTCUT);
+    const texts = ['100', ' 250 ', '+12', '-40', '2147483648', '12.5', '', 'x', '\u221230', '\u00a077\u00a0', '5\u0301',
+      '\u202eevil', '\ud83d\ude00'.repeat(30), '9'.repeat(300)];
+    const done = [];
+    let slowest = 0;
+    let commands = 0;
+    const heap = () => s.page.evaluate(() => (performance.memory ? performance.memory.usedJSHeapSize : 0));
+    const heapAtStart = await heap();
+    const started = Date.now();
+    for (let i = 0; MONKEY.seconds ? Date.now() - started < MONKEY.seconds * 1000 : i < MONKEY.actions; ++i) {
+      const kind = below(10);
+      let action;
+      const before = s.failures.length;
+      const t0 = Date.now();
+      if (kind < 4) {
+        action = `click ${pick(buttons)}`;
+        ++commands;
+        const code = await s.command(action.slice(6));
+        if (code) action += await answer(s, pick(['Escape', 'Enter', 'click']));
+      } else if (kind < 7) {
+        const key = pick(keys);
+        action = `key ${key}`;
+        ++commands;
+        const code = await s.command(SHORTCUT[key], key);
+        if (code) action += await answer(s, pick(['Escape', 'Enter', 'click']));
+      } else if (kind < 9) {
+        const box = pick(BOXES);
+        const text = pick(texts);
+        action = `type ${box} ${JSON.stringify(text)}`;
+        if (text.length > 20 || /[^ -~]/.test(text)) {
+          // Set whole, as a paste that fits would; longer than a box holds
+          // only when set by script, which the core must bear too.
+          await s.page.$eval(`#${box}`, (b, v) => {
+            b.value = v;
+          }, text);
+          s.expected.texts[BOXES.indexOf(box)] = text;
+        } else {
+          await s.type(box, text);
+        }
+      } else {
+        action = 'refill twice';
+        commands += 2;
+        await s.command('button9');
+        await s.command('button9', 'Digit9');
+      }
+      slowest = Math.max(slowest, Date.now() - t0);
+      done.push(action);
+      if (s.failures.length > before) {
+        s.fail(`monkey seed ${MONKEY.seed} failed at action ${done.length}; the actions: ${JSON.stringify(done)}`);
+        return;
+      }
+    }
+    const heapAtEnd = await heap();
+    console.log(
+      `monkey: seed ${MONKEY.seed}, ${done.length} actions, ${commands} commands, slowest action ${slowest} ms, ` +
+        `script heap ${heapAtStart} bytes at the start, ${heapAtEnd} at the end`
+    );
+  },
+});
+
+// Answers the open report: Escape, Enter on the focused Continue, or a click.
+async function answer(s, how) {
+  if (how === 'click') await s.page.click('#continueButton');
+  else await s.page.keyboard.press(how);
+  await s.settle(() => !document.getElementById('errorReport').open);
+  const open = await s.page.$eval('#errorReport', (d) => d.open);
+  s.expect(!open, `the report is still open after ${how}`);
+  return ` (answered by ${how})`;
+}
+
 // A static web server on loopback that serves the page and nothing else.
 const server = await new Promise((resolve) => {
   const http = createServer((request, response) => {
