@@ -14,6 +14,13 @@
 #include <vector>
 
 namespace Tetrafor {
+
+// GoogleTest finds these beside the rows, and names a failing row.
+namespace Goldens {
+void PrintTo(const StepRow& row, std::ostream* os) { *os << row.name; }
+void PrintTo(const TieRow& row, std::ostream* os) { *os << row.name; }
+} // namespace Goldens
+
 namespace {
 
 using Testing::sameBits;
@@ -40,8 +47,6 @@ Corners after(const Corners& start, std::initializer_list<Step> steps)
     return shape.corners();
 }
 
-void PrintTo(const Goldens::StepRow& row, std::ostream* os) { *os << row.name; }
-
 class StepsFromTheSquare : public ::testing::TestWithParam<Goldens::StepRow> {};
 
 TEST_P(StepsFromTheSquare, GiveExactlyTheseCorners)
@@ -62,8 +67,6 @@ INSTANTIATE_TEST_SUITE_P(Shape, StepsFromTheSquare, ::testing::ValuesIn(Goldens:
 // where one plausible rewrite of a step differs: the sums regrouped, scaling
 // as p*f + a*(1 - f), the product rounded to float before the sum, the
 // factors held as floats, or a fused multiply-add.
-void PrintTo(const Goldens::TieRow& row, std::ostream* os) { *os << row.name; }
-
 class StepsNearRoundingTies : public ::testing::TestWithParam<Goldens::TieRow> {};
 
 TEST_P(StepsNearRoundingTies, KeepTheWrittenOrderOfOperations)
