@@ -444,6 +444,8 @@ public:
             done_.push_back(action);
             if (!perform(action))
                 return false;
+            if (done_.size() == 100)
+                warmKiB_ = residentKiB(program_); // the reports and fonts have been met
         }
         pause(1500);
         if (!stillShown())
@@ -454,8 +456,8 @@ public:
     void report() const
     {
         std::printf("monkey: seed %u, %zu actions, %d commands, %d canvas checks, slowest answer %.1f ms, resident "
-                    "memory %ld KiB at the start, %ld KiB at the end\n",
-            seed_, done_.size(), commands_, checks_, slowest_, startKiB_, residentKiB(program_));
+                    "memory %ld KiB at the start, %ld KiB after 100 actions, %ld KiB at the end\n",
+            seed_, done_.size(), commands_, checks_, slowest_, startKiB_, warmKiB_, residentKiB(program_));
     }
 
     void save(const std::string& path) const
@@ -708,6 +710,7 @@ private:
     int checks_ = 0;
     double slowest_ = 0;
     long startKiB_ = 0;
+    long warmKiB_ = 0;
 };
 
 } // namespace
