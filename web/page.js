@@ -1,11 +1,6 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 The Tetrafor developers
 //
-// The page's front end over the core. It builds the window from the core's
-// table of controls, runs each command as the desktop does (clear, change
-// the shape in the core, fill the core's spans) and keeps the picture so that
-// it can paint it again at a new device pixel ratio. Texts come from the
-// translation files, keyed by their English source, as on the desktop.
 // The page's front end over the core's exercise (core/Exercise.h). It builds
 // the window from the core's table of controls, runs a control's command by
 // its row, shows the picture the core paints, and writes out the sentences
@@ -45,6 +40,7 @@
     return numberFormats.get(key).format(units / 10 ** digits);
   }
 
+
   // A message of the core written out (see Tetrafor::Message).
   function written(message) {
     return arg(
@@ -54,6 +50,7 @@
       )
     );
   }
+
   function signOf(value, options) {
     const part = new Intl.NumberFormat(locale, options).formatToParts(value).find((p) => p.type.endsWith('Sign'));
     return part ? part.value : '';
