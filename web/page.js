@@ -211,7 +211,9 @@
       dialog.showModal();
     }
     return {
-      open: () => afterReport !== null,
+      // Open as long as a dialog shows, not until its close event has run:
+      // a command right after the dialog closed is taken, not dropped.
+      open: () => errorReport.open || pasteReport.open,
       error: (report, then) => show(errorReport, 'error', report, then),
       paste: (report, then) => show(pasteReport, 'paste', report, then),
     };

@@ -568,39 +568,43 @@ CASES.push({
     const started = Date.now();
     for (let i = 0; MONKEY.seconds ? Date.now() - started < MONKEY.seconds * 1000 : i < MONKEY.actions; ++i) {
       const kind = below(10);
-      let action;
+      let action = '';
       const before = s.failures.length;
       const t0 = Date.now();
-      if (kind < 4) {
-        action = `click ${pick(buttons)}`;
-        ++commands;
-        const code = await s.command(action.slice(6));
-        if (code) action += await answer(s, pick(['Escape', 'Enter', 'click']));
-      } else if (kind < 7) {
-        const key = pick(keys);
-        action = `key ${key}`;
-        ++commands;
-        const code = await s.command(SHORTCUT[key], key);
-        if (code) action += await answer(s, pick(['Escape', 'Enter', 'click']));
-      } else if (kind < 9) {
-        const box = pick(BOXES);
-        const text = pick(texts);
-        action = `type ${box} ${JSON.stringify(text)}`;
-        if (text.length > 20 || /[^ -~]/.test(text)) {
-          // Set whole, as a paste that fits would; longer than a box holds
-          // only when set by script, which the core must bear too.
-          await s.page.$eval(`#${box}`, (b, v) => {
-            b.value = v;
-          }, text);
-          s.expected.texts[BOXES.indexOf(box)] = text;
+      try {
+        if (kind < 4) {
+          action = `click ${pick(buttons)}`;
+          ++commands;
+          const code = await s.command(action.slice(6));
+          if (code) action += await answer(s, pick(['Escape', 'Enter', 'click']));
+        } else if (kind < 7) {
+          const key = pick(keys);
+          action = `key ${key}`;
+          ++commands;
+          const code = await s.command(SHORTCUT[key], key);
+          if (code) action += await answer(s, pick(['Escape', 'Enter', 'click']));
+        } else if (kind < 9) {
+          const box = pick(BOXES);
+          const text = pick(texts);
+          action = `type ${box} ${JSON.stringify(text)}`;
+          if (text.length > 20 || /[^ -~]/.test(text)) {
+            // Set whole, as a paste that fits would; longer than a box holds
+            // only when set by script, which the core must bear too.
+            await s.page.$eval(`#${box}`, (b, v) => {
+              b.value = v;
+            }, text);
+            s.expected.texts[BOXES.indexOf(box)] = text;
+          } else {
+            await s.type(box, text);
+          }
         } else {
-          await s.type(box, text);
+          action = 'refill twice';
+          commands += 2;
+          await s.command('button9');
+          await s.command('button9', 'Digit9');
         }
-      } else {
-        action = 'refill twice';
-        commands += 2;
-        await s.command('button9');
-        await s.command('button9', 'Digit9');
+      } catch (error) {
+        s.fail(`${action} threw ${error.message}`);
       }
       slowest = Math.max(slowest, Date.now() - t0);
       done.push(action);
