@@ -16,11 +16,14 @@ namespace {
 
 Tetrafor::CoordinateParse oracle(const std::string& text)
 {
-    static const std::regex shape("^[ \t\n\v\f\r]*([+-]?)([0-9]+)[ \t\n\v\f\r]*$");
+    // White space: ASCII's, or the no-break space U+00A0; a sign: ASCII's, or
+    // the minus sign U+2212 (both as UTF-8).
+    static const std::regex shape(
+        "^(?:[ \t\n\v\f\r]|\xC2\xA0)*([+-]|\xE2\x88\x92)?([0-9]+)(?:[ \t\n\v\f\r]|\xC2\xA0)*$");
     std::smatch m;
     if (!std::regex_match(text, m, shape))
         return {Tetrafor::ParseStatus::FormatError, 0};
-    const bool negative = m[1] == "-";
+    const bool negative = m[1] == "-" || m[1] == "\xE2\x88\x92";
     std::string digits = m[2];
     digits.erase(0, std::min(digits.find_first_not_of('0'), digits.size() - 1));
     const std::string limit = negative ? "2147483648" : "2147483647";
