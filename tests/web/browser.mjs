@@ -21,6 +21,9 @@ const BROWSERS = {
       '--disable-quic',
       '--no-first-run',
       '--no-default-browser-check',
+      // The monkey's figures of the script's heap, measured after a collection.
+      '--enable-precise-memory-info',
+      '--js-flags=--expose-gc',
       // Chromium refuses to run as root inside its own sandbox.
       ...(process.getuid && process.getuid() === 0 ? ['--no-sandbox'] : []),
     ],

@@ -563,7 +563,11 @@ CASES.push({
     const done = [];
     let slowest = 0;
     let commands = 0;
-    const heap = () => s.page.evaluate(() => (performance.memory ? performance.memory.usedJSHeapSize : 0));
+    const heap = () =>
+      s.page.evaluate(() => {
+        if (globalThis.gc) globalThis.gc();
+        return performance.memory ? performance.memory.usedJSHeapSize : 0;
+      });
     const heapAtStart = await heap();
     const started = Date.now();
     for (let i = 0; MONKEY.seconds ? Date.now() - started < MONKEY.seconds * 1000 : i < MONKEY.actions; ++i) {
