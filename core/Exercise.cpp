@@ -117,7 +117,7 @@ Message Exercise::shapeInWords() const
     for (std::size_t i = 0; i < shape_.corners().size(); ++i) {
         const PointF& p = shape_.corners()[i];
         words.arguments.push_back(Argument::of(Message{Text::CornerAt,
-            {Argument::verbatim(std::string(1, static_cast<char>('A' + i))), Argument::of(spokenCoordinate(p.X)),
+            {Argument::verbatim(cornerLetter(i)), Argument::of(spokenCoordinate(p.X)),
                 Argument::of(spokenCoordinate(p.Y))}}));
     }
     Text where = Text::NotOnTheCanvas;

@@ -54,8 +54,6 @@ Argument Argument::of(Message message)
 
 namespace {
 
-std::string letter(std::size_t corner) { return std::string(1, static_cast<char>('A' + corner)); }
-
 // The fewest digits after the point, at most `most`, that write an already
 // rounded value back as itself.
 int digitsFor(double value, int most)
@@ -103,9 +101,22 @@ Message spokenCoordinate(float value)
             Argument::of(Number{double(exponent), 0, false})}};
 }
 
+std::string cornerLetter(std::size_t corner) { return std::string(1, static_cast<char>('A' + corner)); }
+
 Message boxPhrase(std::size_t index)
 {
-    return {index % 2 == 0 ? Text::TheXOfCorner : Text::TheYOfCorner, {Argument::verbatim(letter(index / 2))}};
+    return {index % 2 == 0 ? Text::TheXOfCorner : Text::TheYOfCorner, {Argument::verbatim(cornerLetter(index / 2))}};
+}
+
+Message boxName(std::size_t index)
+{
+    return {index % 2 == 0 ? Text::XOfCorner : Text::YOfCorner, {Argument::verbatim(cornerLetter(index / 2))}};
+}
+
+Message boxDescription(std::size_t index)
+{
+    return {
+        index % 2 == 0 ? Text::XBoxDescription : Text::YBoxDescription, {Argument::verbatim(cornerLetter(index / 2))}};
 }
 
 Message coordinateRange()

@@ -182,8 +182,14 @@ struct Message {
 // digits times a power of ten; infinity and NaN in words.
 Message spokenCoordinate(float value);
 
-// The box of reading order `index` (0 to 7) as a report names it.
+// A corner's letter, A to D.
+std::string cornerLetter(std::size_t corner);
+
+// The box of reading order `index` (0 to 7): as a report names it ("the x of
+// corner C"), its name for screen readers ("x of corner C"), its description.
 Message boxPhrase(std::size_t index);
+Message boxName(std::size_t index);
+Message boxDescription(std::size_t index);
 
 // The range of a coordinate, for the report of one outside it.
 Message coordinateRange();

@@ -12,7 +12,7 @@ namespace Tetrafor {
 
 Canvas::Canvas(QWidget* parent)
     : QWidget(parent)
-    , raster_({qPremultiply(qRgba(0, 0, 0, 0)), qRgb(255, 255, 255), qRgb(255, 0, 0)})
+    , raster_({qRgba(0, 0, 0, 0), qRgb(255, 255, 255), qRgb(255, 0, 0)}) // untouched: transparent
 {
     setFocusPolicy(Qt::NoFocus);
 }

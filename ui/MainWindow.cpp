@@ -25,11 +25,6 @@ namespace {
 
 QString latin1(std::string_view text) { return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())); }
 
-QString cornerText(Text text, std::size_t box)
-{
-    return messageText({text, {Argument::verbatim(std::string(1, static_cast<char>('A' + box / 2)))}});
-}
-
 // The two font-bearing buttons ask for this family; where it is missing,
 // Qt's font substitution picks the nearest one installed.
 QFont largeButtonFont() { return QFont(QStringLiteral("Microsoft Sans Serif"), 15); }
@@ -42,9 +37,8 @@ void describe(QWidget* control, const ControlSpec& spec)
     if (spec.kind == ControlKind::CoordinateBox) {
         const auto box = static_cast<std::size_t>(
             std::find(kCoordinateBoxes.begin(), kCoordinateBoxes.end(), spec.name) - kCoordinateBoxes.begin());
-        const bool x = box % 2 == 0;
-        control->setAccessibleName(cornerText(x ? Text::XOfCorner : Text::YOfCorner, box));
-        const QString description = cornerText(x ? Text::XBoxDescription : Text::YBoxDescription, box);
+        control->setAccessibleName(messageText(boxName(box)));
+        const QString description = messageText(boxDescription(box));
         control->setAccessibleDescription(description);
         control->setToolTip(description);
     } else if (auto* button = qobject_cast<QPushButton*>(control)) {

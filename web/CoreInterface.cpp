@@ -124,6 +124,11 @@ std::string controlsJson()
         appendJsonString(out, c.shortcut);
         out += ",\"meaning\":";
         appendJsonString(out, kTexts[static_cast<std::size_t>(c.meaning)].key);
+        if (c.kind == ControlKind::CoordinateBox) {
+            const auto box = static_cast<std::size_t>(
+                std::find(kCoordinateBoxes.begin(), kCoordinateBoxes.end(), c.name) - kCoordinateBoxes.begin());
+            out += ",\"label\":" + toJson(boxName(box)) + ",\"description\":" + toJson(boxDescription(box));
+        }
         out += '}';
     }
     return out + "]}";

@@ -69,7 +69,7 @@ int tetrafor_placement(int width, int height);
 
 // The window as JSON, for the page to build itself from: the client area's
 // size, the controls in tab order (kind, name, place, text, font, command,
-// shortcut, meaning's key), the texts' context, keys and English sources,
-// and a box's length bound.
+// shortcut, meaning's key; for a box its name and description as messages),
+// the texts' context, keys and English sources, and a box's length bound.
 const char* tetrafor_controls();
 }

@@ -57,6 +57,16 @@ if (missing.length) {
   console.error(`${script}: texts that the core does not have: ${missing.join(', ')}`);
   process.exit(1);
 }
+// What the page carries: { sk: { key: translation } }, the core's keys for
+// the translations of its context, each English source once, in the core.
+const byKey = {};
+for (const [language, contexts] of Object.entries(translations)) {
+  const messages = contexts[table.context] || {};
+  byKey[language] = {};
+  for (const [key, source] of Object.entries(table.texts)) {
+    if (messages[source]) byKey[language][key] = messages[source];
+  }
+}
 for (const source of Object.values(table.texts)) {
   if (source !== '%1' && !sources.has(source)) console.warn(`make-page: not in the translation files yet: ${JSON.stringify(source)}`);
 }
@@ -76,7 +86,7 @@ const inline = (text) => text.replace(/<\/(script)/gi, '<\\/$1');
 const parts = {
   STYLE: compactStyle(readFileSync(style, 'utf8')),
   CORE: inline(readFileSync(core, 'utf8')),
-  TRANSLATIONS: inline(`globalThis.TETRAFOR_TRANSLATIONS = ${JSON.stringify(translations)};`),
+  TRANSLATIONS: inline(`globalThis.TETRAFOR_TRANSLATIONS = ${JSON.stringify(byKey)};`),
   SCRIPT: inline(compact(scriptText)),
   ICON: Buffer.from(readFileSync(icon, 'utf8').replace(/<!--[\s\S]*?-->\s*/g, '')).toString('base64'),
 };

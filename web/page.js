@@ -11,15 +11,14 @@
 (() => {
   const locale = (navigator.languages && navigator.languages[0]) || navigator.language || 'en';
   const language = locale.split('-')[0].toLowerCase();
+  // The texts of the learner's language, by the core's keys.
   const translations = (globalThis.TETRAFOR_TRANSLATIONS || {})[language] || {};
   // Filled from the core's table when it starts: text keys to English.
   let sources = {};
-  let context = {};
 
   // A text of the core in the learner's language.
   function t(key) {
-    const source = sources[key] ?? key;
-    return context[source] || source;
+    return translations[key] || sources[key] || key;
   }
 
   // Qt's %1 … %9, each replaced once, so that a refused text holding "%2"
@@ -131,16 +130,14 @@
         element.setAttribute('aria-describedby', 'shapeDescription');
       } else if (control.kind === 'box') {
         const index = boxes.length;
-        const letter = String.fromCharCode(65 + (index >> 1));
-        const x = index % 2 === 0;
         boxes.push(element);
         element.type = 'text';
         element.value = control.text;
         element.maxLength = layout.maxLength;
         element.spellcheck = false;
         element.autocomplete = 'off';
-        element.setAttribute('aria-label', arg(t(x ? 'xOfCorner' : 'yOfCorner'), letter));
-        element.title = arg(t(x ? 'xBoxDescription' : 'yBoxDescription'), letter);
+        element.setAttribute('aria-label', written(control.label));
+        element.title = written(control.description);
         element.addEventListener('beforeinput', (event) => handlers.insert(event, index));
       } else {
         element.type = 'button';
@@ -223,8 +220,7 @@
     const core = await globalThis.createTetraforCore();
     const layout = JSON.parse(core.UTF8ToString(core._tetrafor_controls()));
     sources = layout.texts;
-    context = translations[layout.context] || {};
-    document.documentElement.lang = translations[layout.context] ? language : 'en';
+    document.documentElement.lang = Object.keys(translations).length ? language : 'en';
     const reports = createReports();
     const { form, elements, boxes, canvas } = buildWindow(layout, { command: runCommand, insert: refuseLongInsert });
     const view = createCanvasView(core, canvas);

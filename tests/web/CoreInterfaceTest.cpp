@@ -204,6 +204,11 @@ TEST(CoreInterfaceControls, TheTableCrossesAsJson)
             "\"text\":\"dolava\",\"largeFont\":false,\"command\":true,\"readsBoxes\":false,\"shortcut\":\"Alt+Left\","
             "\"meaning\":\"moveLeftMeaning\"}"),
         std::string::npos);
+    // A box's name and description are the core's, as the window's are.
+    EXPECT_NE(json.find("\"meaning\":\"none\",\"label\":{\"text\":\"yOfCorner\",\"arguments\":[{\"verbatim\":\"A\"}]},"
+                        "\"description\":{\"text\":\"yBoxDescription\",\"arguments\":[{\"verbatim\":\"A\"}]}}"),
+        std::string::npos)
+        << json;
     EXPECT_EQ(json.back(), '}');
 }
 
