@@ -57,6 +57,7 @@ enum class Text {
     Quit,
     Ok,
     ExerciseEnded,
+    CannotStart,
     ShapeInWords,
     CornerAt,
     Undefined,
@@ -77,7 +78,7 @@ struct TextRow {
 // The English texts; %1 ... %9 are filled by Message's arguments. lupdate
 // reads them from here, a translator's notes (//:) included.
 // clang-format off
-inline constexpr std::array<TextRow, 43> kTexts{{
+inline constexpr std::array<TextRow, 44> kTexts{{
     {Text::None, "none", "%1"}, // the first argument alone
     //: The program's name, as a screen reader announces the window.
     {Text::ProgramName, "programName", TETRAFOR_TRANSLATE_NOOP("Tetrafor", "Tetrafor")},
@@ -123,6 +124,8 @@ inline constexpr std::array<TextRow, 43> kTexts{{
     {Text::Ok, "ok", TETRAFOR_TRANSLATE_NOOP("Tetrafor", "OK")},
     //: The page after Quit.
     {Text::ExerciseEnded, "exerciseEnded", TETRAFOR_TRANSLATE_NOOP("Tetrafor", "The exercise has ended. You can close this page.")},
+    //: The page, when the browser cannot run the exercise's core.
+    {Text::CannotStart, "cannotStart", TETRAFOR_TRANSLATE_NOOP("Tetrafor", "The exercise could not start in this browser.")},
     //: The shape for screen readers: %1 to %4 the corners (each "A (x, y)"), %5 where the shape lies.
     {Text::ShapeInWords, "shapeInWords", TETRAFOR_TRANSLATE_NOOP("Tetrafor", "%1, %2, %3, %4. %5")},
     //: One corner: %1 its letter, %2 its x, %3 its y.

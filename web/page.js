@@ -1,20 +1,33 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 The Tetrafor developers
 //
-// The page's front end over the core's exercise (core/Exercise.h). It builds
-// the window from the core's table of controls, runs a control's command by
-// its row, shows the picture the core paints, and writes out the sentences
-// the core gives as data, in the learner's language: the same texts and
-// translation files as the desktop's.
+// The page's front end over the core's exercise (core/Exercise.h). The
+// window's controls come in the HTML, made from the core's table when the
+// page was built; this names them in the learner's language, runs a
+// control's command by its row once the core is loaded, shows the picture
+// the core paints, and writes out the sentences the core gives as data: the
+// same texts and translation files as the desktop's.
 'use strict';
 
 (() => {
-  const locale = (navigator.languages && navigator.languages[0]) || navigator.language || 'en';
+  // Made from the core's table when the page was built: the controls are in
+  // the HTML already, this says what each one does and how it is named.
+  const layout = globalThis.TETRAFOR_LAYOUT;
+  const sources = layout.texts;
+
+  // The learner's language, if Intl takes its tag: a browser under the C
+  // locale says "C", which is not one.
+  function valid(tag) {
+    try {
+      return typeof tag === 'string' && Intl.getCanonicalLocales(tag).length === 1;
+    } catch {
+      return false;
+    }
+  }
+  const locale = [...(navigator.languages || []), navigator.language].find(valid) || 'en';
   const language = locale.split('-')[0].toLowerCase();
   // The texts of the learner's language, by the core's keys.
   const translations = (globalThis.TETRAFOR_TRANSLATIONS || {})[language] || {};
-  // Filled from the core's table when it starts: text keys to English.
-  let sources = {};
 
   // A text of the core in the learner's language.
   function t(key) {
@@ -27,14 +40,19 @@
     return template.replace(/%([1-9])/g, (whole, n) => (n <= values.length ? String(values[n - 1]) : whole));
   }
 
+  // Intl's number format for the locale; English's where the locale has none.
+  function numberFormat(options) {
+    try {
+      return new Intl.NumberFormat(locale, options);
+    } catch {
+      return new Intl.NumberFormat('en', options);
+    }
+  }
   const numberFormats = new Map();
   function number({ units, digits, grouped }) {
     const key = `${digits} ${grouped}`;
     if (!numberFormats.has(key)) {
-      numberFormats.set(
-        key,
-        new Intl.NumberFormat(locale, { useGrouping: grouped, minimumFractionDigits: digits, maximumFractionDigits: digits })
-      );
+      numberFormats.set(key, numberFormat({ useGrouping: grouped, minimumFractionDigits: digits, maximumFractionDigits: digits }));
     }
     return numberFormats.get(key).format(units / 10 ** digits);
   }
@@ -51,18 +69,30 @@
   }
 
   function signOf(value, options) {
-    const part = new Intl.NumberFormat(locale, options).formatToParts(value).find((p) => p.type.endsWith('Sign'));
+    const part = numberFormat(options).formatToParts(value).find((p) => p.type.endsWith('Sign'));
     return part ? part.value : '';
   }
-  const signs = [signOf(-1, {}) || '-', signOf(1, { signDisplay: 'always' }) || '+'];
+  let signs = ['-', '+'];
+  try {
+    signs = [signOf(-1, {}) || '-', signOf(1, { signDisplay: 'always' }) || '+'];
+  } catch {
+    // No Intl at all: the ASCII signs alone.
+  }
 
   // How a report shows a refused text: at most 32 UTF-16 units of it, in
   // whole grapheme clusters, invisible and direction-changing characters as
   // their codes, isolated from the sentence around it; then its length.
   const QUOTE_MAX = 32;
   // Where a browser cannot segment text, code points stand in for clusters.
-  const segmenter = Intl.Segmenter
-    ? new Intl.Segmenter(locale, { granularity: 'grapheme' })
+  function graphemes() {
+    try {
+      return new Intl.Segmenter(locale, { granularity: 'grapheme' });
+    } catch {
+      return new Intl.Segmenter('en', { granularity: 'grapheme' });
+    }
+  }
+  const segmenter = globalThis.Intl && Intl.Segmenter
+    ? graphemes()
     : {
         segment: (text) => {
           let index = 0;
@@ -105,51 +135,33 @@
     return text.replace(/&(&?)/g, '$1');
   }
 
-  // The window: the controls of the core's table, at their places, with
-  // their texts, names and descriptions, in tab order.
-  function buildWindow(layout, handlers) {
+  // The window: the controls of the core's table, already in the page, at
+  // their places and in tab order, named and described in the learner's
+  // language.
+  function bindWindow(handlers) {
     const form = document.getElementById('Form1');
     const elements = {};
     const boxes = [];
     let canvas = null;
     form.setAttribute('aria-label', t('programName'));
     layout.controls.forEach((control, row) => {
-      const element = document.createElement({ canvas: 'canvas', box: 'input', button: 'button' }[control.kind]);
-      element.id = control.name;
-      Object.assign(element.style, {
-        left: control.x + 'px',
-        top: control.y + 'px',
-        width: control.width + 'px',
-        height: control.height + 'px',
-      });
-      if (control.largeFont) element.className = 'large';
+      const element = document.getElementById(control.name);
       if (control.kind === 'canvas') {
-        canvas = { element, width: control.width, height: control.height };
-        element.setAttribute('role', 'img');
+        canvas = { element, width: element.width, height: element.height };
         element.setAttribute('aria-label', t('canvas'));
-        element.setAttribute('aria-describedby', 'shapeDescription');
       } else if (control.kind === 'box') {
         const index = boxes.length;
         boxes.push(element);
-        element.type = 'text';
-        element.value = control.text;
-        element.maxLength = layout.maxLength;
-        element.spellcheck = false;
-        element.autocomplete = 'off';
         element.setAttribute('aria-label', written(control.label));
         element.title = written(control.description);
         element.addEventListener('beforeinput', (event) => handlers.insert(event, index));
       } else {
-        element.type = 'button';
-        element.textContent = control.text;
         const meaning = t(control.meaning);
         element.setAttribute('aria-description', meaning);
         element.title = control.shortcut ? arg(t('meaningWithShortcut'), meaning, control.shortcut) : meaning;
-        if (control.shortcut) element.setAttribute('aria-keyshortcuts', control.shortcut);
         if (control.command) element.addEventListener('click', () => handlers.command(row));
       }
       elements[control.name] = element;
-      form.appendChild(element);
     });
     return { form, elements, boxes, canvas };
   }
@@ -157,22 +169,60 @@
   // The canvas shows the picture that the core paints in its own memory, in
   // device pixels; the canvas's image data is a view on those bytes, and
   // only what changed is put on the canvas.
-  function createCanvasView(core, canvas) {
+  const narrow = matchMedia('(max-width: 831.98px)');
+  function createCanvasView(canvas) {
     const context = canvas.element.getContext('2d');
-    let ratio = 1;
+    let core = null;
+    let ratio = 0;
+    let size = '';
+    // A canvas given a new size has lost its pixels, which the core's
+    // picture still holds: all of them go on it again.
+    let blank = true;
     return {
-      // Sizes the canvas for the device pixel ratio the page has now.
-      resize() {
-        ratio = window.devicePixelRatio || 1;
-        canvas.element.width = Math.round(canvas.width * ratio);
-        canvas.element.height = Math.round(canvas.height * ratio);
+      attach(loaded) {
+        core = loaded;
+      },
+      // Sizes the canvas for the screen it is on now: in the window's
+      // layout at the device pixel ratio; in the narrow one as large as the
+      // screen shows whole, at a ratio the core draws exactly (whole 64ths of
+      // a device pixel per unit), in whole device pixels. Says whether
+      // anything changed.
+      fit() {
+        const device = window.devicePixelRatio || 1;
+        let next = device;
+        if (narrow.matches) {
+          const form = canvas.element.parentElement;
+          const style = getComputedStyle(form);
+          const room = form.clientWidth - parseFloat(style.paddingLeft) - parseFloat(style.paddingRight);
+          const tall = document.documentElement.clientHeight - 32;
+          const scale = Math.min(room / canvas.width, tall / canvas.height);
+          next = Math.max(1, Math.floor(device * scale * 64)) / 64;
+        }
+        const width = Math.round(canvas.width * next);
+        const height = Math.round(canvas.height * next);
+        const cssWidth = narrow.matches ? width / device + 'px' : '';
+        const cssHeight = narrow.matches ? height / device + 'px' : '';
+        const element = canvas.element;
+        const nextSize = `${width} ${height} ${cssWidth}`;
+        if (next === ratio && nextSize === size) return false;
+        ratio = next;
+        size = nextSize;
+        blank = true;
+        element.width = width;
+        element.height = height;
+        element.style.width = cssWidth;
+        element.style.height = cssHeight;
+        element.dataset.ratio = String(ratio);
+        return true;
       },
       show() {
+        if (!core) return;
         const { width, height } = canvas.element;
-        // The core rounds the ratio for its spans, as the window's does.
         const at = core._tetrafor_render(width, height, ratio);
         if (!at) throw new Error(t('unknownError'));
-        const [left, top, right, bottom] = new Int32Array(core.HEAP32.buffer, core._tetrafor_box(), 4);
+        let [left, top, right, bottom] = new Int32Array(core.HEAP32.buffer, core._tetrafor_box(), 4);
+        if (blank) [left, top, right, bottom] = [0, 0, width, height];
+        blank = false;
         if (left >= right || top >= bottom) return;
         // A view made afresh each time: a grown memory leaves older views empty.
         const image = new ImageData(new Uint8ClampedArray(core.HEAPU8.buffer, at, 4 * width * height), width, height);
@@ -216,14 +266,33 @@
     };
   }
 
-  async function start() {
-    const core = await globalThis.createTetraforCore();
-    const layout = JSON.parse(core.UTF8ToString(core._tetrafor_controls()));
-    sources = layout.texts;
+  // The core, from the WebAssembly that the page carries compressed.
+  async function loadCore() {
+    const packed = Uint8Array.from(atob(globalThis.TETRAFOR_WASM), (c) => c.charCodeAt(0));
+    const stream = new Blob([packed]).stream().pipeThrough(new DecompressionStream('deflate-raw'));
+    const bytes = await new Response(stream).arrayBuffer();
+    return new Promise((resolve, reject) => {
+      globalThis
+        .createTetraforCore({
+          instantiateWasm(imports, receive) {
+            WebAssembly.instantiate(bytes, imports).then((result) => receive(result.instance, result.module), reject);
+            return {};
+          },
+        })
+        .then(resolve, reject);
+    });
+  }
+
+  // Everything but the commands works before the core is ready; a command
+  // given before it waits for it.
+  function start() {
     document.documentElement.lang = Object.keys(translations).length ? language : 'en';
     const reports = createReports();
-    const { form, elements, boxes, canvas } = buildWindow(layout, { command: runCommand, insert: refuseLongInsert });
-    const view = createCanvasView(core, canvas);
+    const { form, elements, boxes, canvas } = bindWindow({ command: runCommand, insert: refuseLongInsert });
+    const view = createCanvasView(canvas);
+    view.fit();
+    let core = null;
+    const waiting = [];
     const json = (at) => JSON.parse(core.UTF8ToString(at));
 
     // Hands the ten texts that "kresli" reads to the core.
@@ -288,7 +357,8 @@
       const wouldHold = kept + inserted.replace(/\r?\n|\r/g, '').length;
       if (wouldHold <= layout.maxLength) return;
       event.preventDefault();
-      reports.paste(json(core._tetrafor_paste_report(index, wouldHold)), () => box.focus());
+      // Before the core is ready the box stays as it was, unreported.
+      if (core) reports.paste(json(core._tetrafor_paste_report(index, wouldHold)), () => box.focus());
     }
 
     // Quit: the exercise is over. The page stops reacting and says so; a
@@ -296,6 +366,7 @@
     let ended = false;
     function end() {
       ended = true;
+      waiting.length = 0;
       form.inert = true;
       for (const element of Object.values(elements)) element.disabled = true;
       const notice = document.getElementById('ended');
@@ -307,6 +378,10 @@
     // The one place where a command's errors stop.
     function runCommand(row) {
       if (ended || reports.open()) return;
+      if (!core) {
+        waiting.push(row);
+        return;
+      }
       let report = null;
       try {
         if (layout.controls[row].readsBoxes) passBoxes();
@@ -339,32 +414,53 @@
     });
 
     // A move to another screen or a zoom changes the device pixel ratio;
-    // browsers tell it by the resolution query, some only by a resize.
+    // browsers tell it by the resolution query, some only by a resize. A
+    // turned phone changes the room the canvas has.
     let renderedRatio = window.devicePixelRatio || 1;
+    function refit() {
+      if (view.fit()) view.show();
+    }
     function followRatio() {
-      const now = window.devicePixelRatio || 1;
-      if (now === renderedRatio) return;
-      renderedRatio = now;
-      view.resize();
-      view.show();
+      renderedRatio = window.devicePixelRatio || 1;
+      refit();
       watchRatio();
     }
     function watchRatio() {
       matchMedia(`(resolution: ${renderedRatio}dppx)`).addEventListener('change', followRatio, { once: true });
     }
-    window.addEventListener('resize', followRatio);
-
-    view.resize();
-    view.show();
+    window.addEventListener('resize', refit);
+    narrow.addEventListener('change', refit);
     watchRatio();
-    describeShape();
-    document.body.dataset.ready = 'true';
-    performance.mark('tetrafor-ready'); // the page takes commands from here on
+
+    return loadCore().then((loaded) => {
+      core = loaded;
+      view.attach(core);
+      view.show();
+      describeShape();
+      document.body.dataset.ready = 'true';
+      performance.mark('tetrafor-ready'); // the page takes commands from here on
+      for (const row of waiting.splice(0)) runCommand(row);
+    });
   }
 
-  start().catch((error) => {
-    const notice = document.getElementById('ended');
-    notice.textContent = String(error);
+  // The hosted page (which names a manifest) keeps itself for offline use.
+  function keepOffline() {
+    if (!document.querySelector('link[rel="manifest"]') || !('serviceWorker' in navigator)) return;
+    navigator.serviceWorker.register('service-worker.js').catch(() => {});
+  }
+
+  // Nothing may leave the learner a blank page: whatever stops the start is
+  // said, in the learner's language.
+  function cannotStart(error) {
+    const notice = document.getElementById('startFailure');
+    notice.textContent = `${t('cannotStart')} (${error && error.message ? error.message : error})`;
     notice.hidden = false;
-  });
+    document.body.dataset.failed = 'true';
+  }
+  try {
+    start().catch(cannotStart);
+    keepOffline();
+  } catch (error) {
+    cannotStart(error);
+  }
 })();

@@ -147,6 +147,11 @@
         <translation>Вправу завершено. Цю сторінку можна закрити.</translation>
     </message>
     <message>
+        <source>The exercise could not start in this browser.</source>
+        <extracomment>The page, when the browser cannot run the exercise&apos;s core.</extracomment>
+        <translation>Не вдалося запустити вправу в цьому браузері.</translation>
+    </message>
+    <message>
         <source>%1, %2, %3, %4. %5</source>
         <extracomment>The shape for screen readers: %1 to %4 the corners (each &quot;A (x, y)&quot;), %5 where the shape lies.</extracomment>
         <translation>%1, %2, %3, %4. %5</translation>

@@ -5,6 +5,7 @@
 // (a child process) and, the same way, by the page's WebAssembly core loaded
 // into node. Both answer each request line with one line.
 import { spawn } from 'node:child_process';
+import { readFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import { resolve } from 'node:path';
 import { createInterface } from 'node:readline';
@@ -51,7 +52,9 @@ export function nativeCore(driver) {
 // The page's core, from the module the page embeds.
 export async function wasmCore(modulePath) {
   const require = createRequire(import.meta.url);
-  const core = await require(resolve(modulePath))();
+  // Its WebAssembly beside it, handed over: node's fetch takes no paths.
+  const wasmBinary = readFileSync(resolve(modulePath).replace(/\.js$/, '.wasm'));
+  const core = await require(resolve(modulePath))({ wasmBinary });
   const corners = () => new Float32Array(core.HEAPF32.buffer, core._tetrafor_corner_buffer(), 8);
   const cornersLine = () => {
     core._tetrafor_read_corners();

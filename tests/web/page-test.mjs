@@ -7,13 +7,24 @@
 // spans are, and elsewhere white after a clear or the window's own colour
 // (an untouched canvas) before one. Each case starts from a fresh page.
 //
-// node page-test.mjs chromium|firefox PAGE DRIVER [CASE-NAME-PART]
+// node page-test.mjs chromium|firefox|webkit PAGE DRIVER [--ratios=1,2]
+//   [--locale=C] [--site=DIR] [CASE-NAME-PART]
+// --ratios: the device pixel ratios to run the cases at; --locale: the
+// browser's process locale (WebKit takes its language from it); --site: the
+// folder for a web server, for the hosted cases.
 import { readFileSync } from 'node:fs';
 import { createServer } from 'node:http';
+import { extname, join } from 'node:path';
 import { launch, fileUrl } from './browser.mjs';
 import { doubleBitsHex, hexUtf8, nativeCore } from './core-protocol.mjs';
+import { launchWebKit } from './webdriver.mjs';
 
-const [browserName, pagePath, driver, only] = process.argv.slice(2);
+const options = Object.fromEntries(
+  process.argv.slice(2).filter((a) => a.startsWith('--')).map((a) => a.slice(2).split('='))
+);
+const [browserName, pagePath, driver, only] = process.argv.slice(2).filter((a) => !a.startsWith('--'));
+const RATIOS = (options.ratios || '1,2').split(',').map(Number);
+const webkit = browserName === 'webkit';
 const CANVAS = { width: 552, height: 528 };
 const BOXES = ['A_X', 'A_Y', 'B_X', 'B_Y', 'C_X', 'C_Y', 'D_X', 'D_Y'];
 const START = ['100', '100', '200', '100', '200', '200', '100', '200'];
@@ -25,9 +36,12 @@ const TAB_ORDER = [...BOXES, 'Kresli_B', ...Array.from({ length: 10 }, (_, i) =>
 
 // What the page should show, kept by the native core.
 class Expected {
-  constructor(core, ratio, signs) {
+  // `device`: device pixels per CSS pixel; the canvas's own ratio is
+  // `ratio` device pixels per canvas unit (the same in the window's layout).
+  constructor(core, ratio, signs, device = ratio) {
     this.core = core;
     this.ratio = ratio;
+    this.device = device;
     this.signs = signs;
     this.width = Math.round(CANVAS.width * ratio);
     this.height = Math.round(CANVAS.height * ratio);
@@ -136,8 +150,12 @@ class Session {
     if (got.width !== e.width || got.height !== e.height) {
       return this.fail(`after ${after}: canvas holds ${got.width} x ${got.height} device pixels, not ${e.width} x ${e.height}`);
     }
-    if (got.cssWidth !== CANVAS.width || got.cssHeight !== CANVAS.height) {
-      this.fail(`after ${after}: canvas is ${got.cssWidth} x ${got.cssHeight} CSS pixels`);
+    // One canvas pixel on one device pixel: drawn at the canvas's own ratio,
+    // not scaled by the browser.
+    const cssWidth = e.ratio === e.device ? CANVAS.width : e.width / e.device;
+    const cssHeight = e.ratio === e.device ? CANVAS.height : e.height / e.device;
+    if (Math.abs(got.cssWidth - cssWidth) > 0.02 || Math.abs(got.cssHeight - cssHeight) > 0.02) {
+      this.fail(`after ${after}: canvas is ${got.cssWidth} x ${got.cssHeight} CSS pixels, not ${cssWidth} x ${cssHeight}`);
     }
     const want = e.redRuns();
     if (want.join() !== got.runs.join()) {
@@ -158,6 +176,7 @@ class Session {
   async command(name, how = 'click') {
     const code = await this.expected.command(name);
     if (how === 'click') await this.page.click(`#${name}`);
+    else if (how === 'tap') await this.page.tap(`#${name}`);
     else {
       await this.page.keyboard.down('Alt');
       await this.page.keyboard.press(how);
@@ -446,6 +465,7 @@ const CASES = [
   },
   {
     name: 'a new device pixel ratio paints the picture again, unasked',
+    browsers: ['chromium', 'firefox'],
     run: async (s) => {
       await flow('Kresli_B', 'button5', 'button9')(s);
       const ratio = s.expected.ratio === 1 ? 2 : 1;
@@ -465,6 +485,186 @@ const CASES = [
     },
   },
 ];
+
+// Where the browser's language is not one that Intl takes (WebKit under the
+// C locale says "C"), the page is English and works.
+CASES.push({
+  name: 'a language tag that Intl refuses: English, and the page works',
+  languages: ['C'],
+  run: async (s) => {
+    const lang = await s.page.evaluate(() => document.documentElement.lang);
+    s.expect(lang === 'en', `the page's language is ${lang}`);
+    await s.type('A_Y', '2147483648');
+    await s.command('Kresli_B');
+    const report = await s.report();
+    s.expect(
+      /^The box for the y of corner A holds .*2147483648.*, which is outside .*2147483647\.$/.test(report.details),
+      `the details say ${JSON.stringify(report.details)}`
+    );
+    await s.page.click('#continueButton');
+    await s.type('A_Y', '100');
+    await flow('Kresli_B', 'button5')(s);
+  },
+});
+
+// The window is in the HTML as built: it shows, named in the learner's
+// language, before the WebAssembly is ready, and a command given then runs
+// when it is.
+const CONTROL_IDS = ['pictureBox1', ...TAB_ORDER];
+CASES.push({
+  name: 'the window shows before its WebAssembly is ready; a command given then waits for it',
+  startsUnready: true,
+  beforePage: () => {
+    const instantiate = WebAssembly.instantiate;
+    let release;
+    const gate = new Promise((resolve) => {
+      release = resolve;
+    });
+    window.releaseCore = release;
+    WebAssembly.instantiate = (...args) => gate.then(() => instantiate.apply(WebAssembly, args));
+  },
+  run: async (s) => {
+    const html = readFileSync(pagePath, 'utf8');
+    const built = CONTROL_IDS.filter((id) => new RegExp(`<(canvas|input|button) id="${id}"`).test(html));
+    s.expect(built.length === CONTROL_IDS.length, `the built HTML holds only ${built.join(' ')}`);
+    const early = await s.page.evaluate(() => ({
+      ready: document.body.dataset.ready || '',
+      shown: [...document.querySelectorAll('#Form1 > *')].map((e) => {
+        const r = e.getBoundingClientRect();
+        return [e.id, r.width > 0 && r.height > 0, e.getAttribute('aria-label') || e.getAttribute('aria-description') || ''];
+      }),
+    }));
+    s.expect(!early.ready, 'the core was ready before it was let go');
+    const unnamed = early.shown.filter(([id, visible, name]) => !visible || !name).map(([id]) => id);
+    s.expect(early.shown.length === 20 && !unnamed.length, `before the core: ${early.shown.length} controls, unshown or unnamed: ${unnamed}`);
+    await s.expected.command('Kresli_B');
+    await s.page.click('#Kresli_B');
+    await s.page.evaluate(() => window.releaseCore());
+    await s.page.waitForSelector('body[data-ready]');
+    await s.checkCanvas('"kresli" clicked before the core was ready');
+    await s.command('button5');
+  },
+});
+
+// Whatever stops the core from starting, the learner is told so, in their
+// language, and not left with a blank page.
+for (const [what, languages, told, beforePage] of [
+  ['a refused WebAssembly', ['sk-SK'], 'Cvičenie sa v tomto prehliadači nepodarilo spustiť.', () => {
+    WebAssembly.instantiate = () => Promise.reject(new Error('refused'));
+  }],
+  ['a browser without DecompressionStream', ['en-US'], 'The exercise could not start in this browser.', () => {
+    delete globalThis.DecompressionStream;
+  }],
+]) {
+  CASES.push({
+    name: `${what}: the page says that the exercise could not start`,
+    languages,
+    startsUnready: true,
+    ratios: [1],
+    beforePage,
+    run: async (s) => {
+      await s.page.waitForSelector('body[data-failed]', { timeout: 10000 }).catch(() => {});
+      const notice = await s.page.$eval('#startFailure', (e) => ({
+        text: e.textContent,
+        shown: !e.hidden && e.getBoundingClientRect().height > 0,
+      }));
+      s.expect(notice.shown && notice.text.startsWith(told), `the page says ${JSON.stringify(notice)}`);
+    },
+  });
+}
+
+// Phones and small tablets, in Chromium's mobile emulation, by touch: where
+// the window does not fit the screen's width, the canvas comes first, as wide
+// as the screen shows it whole, drawn at its own ratio (a whole 64th of a
+// device pixel per unit, one canvas pixel on one device pixel), then the
+// controls, none smaller than a finger, nothing to scroll sideways. Where it
+// fits, the window stays the window.
+for (const device of [
+  { name: 'a phone in portrait', width: 360, height: 640, ratio: 3 },
+  { name: 'a larger phone in portrait', width: 390, height: 844, ratio: 3 },
+  { name: 'a phone in landscape', width: 640, height: 360, ratio: 3 },
+  { name: 'a small tablet in portrait', width: 768, height: 1024, ratio: 2 },
+  { name: 'a phone in landscape, wide enough for the window', width: 844, height: 390, ratio: 3, window: true },
+  { name: 'a tablet in landscape', width: 1024, height: 768, ratio: 2, window: true },
+]) {
+  CASES.push({
+    name: `${device.name}, ${device.width} x ${device.height} at ${device.ratio}, by touch`,
+    browsers: ['chromium'],
+    once: true,
+    viewport: { width: device.width, height: device.height, deviceScaleFactor: device.ratio, isMobile: true, hasTouch: true },
+    run: async (s) => {
+      const seen = await s.page.evaluate(() => {
+        const rect = (e) => e.getBoundingClientRect().toJSON();
+        const canvas = document.getElementById('pictureBox1');
+        return {
+          scrollWidth: document.documentElement.scrollWidth,
+          width: window.innerWidth,
+          height: window.innerHeight,
+          form: rect(document.getElementById('Form1')),
+          canvas: rect(canvas),
+          ratio: Number(canvas.dataset.ratio),
+          controls: [...document.querySelectorAll('#Form1 > input, #Form1 > button')].map((e) => [e.id, rect(e)]),
+        };
+      });
+      s.expect(seen.scrollWidth <= seen.width, `the page is ${seen.scrollWidth} px wide on a screen of ${seen.width}`);
+      const c = seen.canvas;
+      if (device.window) {
+        s.expect(seen.form.width === 832 && c.width === 552 && seen.ratio === device.ratio, `not the window: ${JSON.stringify(seen.form)}`);
+      } else {
+        s.expect(c.left >= 0 && c.top >= 0 && c.right <= seen.width && c.bottom <= seen.height, `the canvas is not all in view: ${JSON.stringify(c)}`);
+        // As large as fits, short of the rounding down to a 64th.
+        const fits = Math.min(seen.width - 32, ((seen.height - 32) * 552) / 528);
+        s.expect(c.width >= fits - 552 / 64 / device.ratio - 1, `the canvas is ${c.width} px wide where ${fits} fit`);
+        s.expect(Number.isInteger(seen.ratio * 64) && seen.ratio > 0, `the canvas's ratio ${seen.ratio} is not a whole 64th`);
+        const late = seen.controls.filter(([, r]) => r.top < c.bottom).map(([id]) => id);
+        s.expect(!late.length, `above the canvas's bottom: ${late}`);
+        const small = seen.controls.filter(([, r]) => r.width < 44 || r.height < 44).map(([id, r]) => `${id} ${r.width}x${r.height}`);
+        s.expect(!small.length, `smaller than 44 x 44: ${small}`);
+      }
+      const outside = seen.controls.filter(([, r]) => r.left < 0 || r.right > seen.width).map(([id]) => id);
+      s.expect(!outside.length, `beyond the screen's sides: ${outside}`);
+      for (const name of ['Kresli_B', 'button5', 'button2', 'button7', 'button3', 'button9', 'button8']) await s.command(name, 'tap');
+      await s.type('A_X', '-40');
+      await s.command('Kresli_B', 'tap');
+    },
+  });
+}
+
+// The folder for a web server: the manifest as Chromium reads it, nothing
+// that keeps it from being installed, the worker in charge, and then, with
+// the network and the server gone, a reload that draws exactly.
+CASES.push({
+  name: 'the hosted folder: installable, and drawn exactly offline',
+  site: true,
+  browsers: ['chromium'],
+  once: true,
+  run: async (s) => {
+    const cdp = await s.page.createCDPSession();
+    const manifest = await cdp.send('Page.getAppManifest');
+    const parsed = manifest.data ? JSON.parse(manifest.data) : {};
+    s.expect(!manifest.errors.length && parsed.name === 'Tetrafor', `the manifest: ${JSON.stringify(manifest.errors)} ${manifest.url}`);
+    await s.page.evaluate(() => navigator.serviceWorker.ready);
+    await s.settle(() => navigator.serviceWorker.controller !== null);
+    const { installabilityErrors } = await cdp.send('Page.getInstallabilityErrors');
+    s.expect(!installabilityErrors.length, `not installable: ${JSON.stringify(installabilityErrors)}`);
+    await flow('Kresli_B', 'button2')(s);
+    server.down = true;
+    await s.page.setOfflineMode(true);
+    try {
+      await s.page.reload();
+      await s.page.waitForSelector('body[data-ready]', { timeout: 20000 });
+      const controlled = await s.page.evaluate(() => navigator.serviceWorker.controller !== null);
+      s.expect(controlled, 'the reload was not answered by the worker');
+      s.expected = new Expected(s.expected.core, s.expected.ratio, s.expected.signs);
+      await s.expected.reset();
+      await s.checkCanvas('an offline reload');
+      await flow('Kresli_B', 'button5', 'button7')(s);
+    } finally {
+      await s.page.setOfflineMode(false);
+      server.down = false;
+    }
+  },
+});
 
 // Each language of the table that the widget tests read too: what a learner
 // sees and hears in it, numbers written the locale's way.
@@ -635,28 +835,62 @@ async function answer(s, how) {
   return ` (answered by ${how})`;
 }
 
-// A static web server on loopback that serves the page and nothing else.
+// A static web server on loopback that serves the page, and the hosted
+// folder under /site/, and nothing else.
+const TYPES = { '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.png': 'image/png',
+  '.svg': 'image/svg+xml', '.webmanifest': 'application/manifest+json' };
 const server = await new Promise((resolve) => {
   const http = createServer((request, response) => {
-    if (request.url !== '/tetrafor.html') {
+    const path = new URL(request.url, 'http://localhost').pathname;
+    if (server.down) {
+      response.writeHead(503).end();
+      return;
+    }
+    let file = null;
+    if (path === '/tetrafor.html') file = pagePath;
+    else if (options.site && /^\/site\/[a-z0-9.-]*$/.test(path)) file = join(options.site, path.slice(6) || 'index.html');
+    let body = null;
+    try {
+      body = file && readFileSync(file);
+    } catch {
+      body = null;
+    }
+    if (!body) {
       response.writeHead(404).end();
       return;
     }
-    response.writeHead(200, { 'Content-Type': 'text/html; charset=utf-8' }).end(readFileSync(pagePath));
+    response.writeHead(200, { 'Content-Type': TYPES[extname(file)] || 'application/octet-stream' }).end(body);
   });
-  http.listen(0, '127.0.0.1', () => resolve({ http, url: `http://127.0.0.1:${http.address().port}/tetrafor.html` }));
+  http.listen(0, '127.0.0.1', () => {
+    const base = `http://127.0.0.1:${http.address().port}`;
+    resolve({ http, base, url: `${base}/tetrafor.html` });
+  });
 });
 
-const browser = await launch(browserName);
+// WebKit's device pixel ratio is its display's scale, fixed when it starts:
+// one browser per ratio there; one for all in the others.
+async function browserFor(ratio, current) {
+  if (!webkit) return current || launch(browserName);
+  if (current && current.ratio === ratio) return current;
+  if (current) await current.close();
+  return launchWebKit({ ratio, locale: options.locale });
+}
+
 const core = nativeCore(driver);
+let browser = null;
 let failures = [];
 let checks = 0;
 try {
-  for (const ratio of [1, 2]) {
+  for (const ratio of RATIOS) {
     for (const c of CASES) {
       if (only && !c.name.includes(only)) continue;
       if (c.browsers && !c.browsers.includes(browserName)) continue;
       if (c.ratios && !c.ratios.includes(ratio)) continue;
+      if (c.once && ratio !== RATIOS[0]) continue;
+      if (c.site && !options.site) continue;
+      // WebDriver runs nothing before a page's own scripts.
+      if (webkit && (c.languages || c.beforePage)) continue;
+      browser = await browserFor(ratio, browser);
       const page = await browser.newPage();
       if (c.languages) {
         await page.evaluateOnNewDocument((languages) => {
@@ -664,26 +898,33 @@ try {
           Object.defineProperty(navigator, 'language', { get: () => languages[0] });
         }, c.languages);
       }
-      if (c.stubClose) {
-        await page.evaluateOnNewDocument(() => {
-          window.close = () => {
-            window.closeAsked = true;
-          };
-        });
-      }
+      if (c.beforePage) await page.evaluateOnNewDocument(c.beforePage);
       const errors = [];
       page.on('pageerror', (e) => errors.push(e.message));
-      await page.setViewport({ width: 900, height: 700, deviceScaleFactor: ratio });
-      await page.goto(c.overHttp ? server.url : fileUrl(pagePath));
-      await page.waitForSelector('body[data-ready]');
-      const expected = new Expected(core, ratio, c.signs || ['-', '+']);
-      await expected.reset();
-      const session = new Session(page, expected, `${browserName} at ${ratio}: ${c.name}`);
+      const viewport = c.viewport || { width: 900, height: 700, deviceScaleFactor: ratio };
+      await page.setViewport(viewport);
+      const label = `${browserName}${options.locale ? ` (${options.locale})` : ''} at ${viewport.deviceScaleFactor}: ${c.name}`;
+      const session = new Session(page, null, label);
       try {
+        await page.goto(c.site ? `${server.base}/site/` : c.overHttp ? server.url : fileUrl(pagePath));
+        if (c.stubClose) {
+          // Looked up when Quit calls it.
+          await page.evaluate(() => {
+            window.close = () => {
+              window.closeAsked = true;
+            };
+          });
+        }
+        if (!c.startsUnready) await page.waitForSelector('body[data-ready]', { timeout: 20000 });
+        // The canvas's own ratio, in a layout where it is not the device's.
+        const own = c.viewport ? Number(await page.$eval('#pictureBox1', (e) => e.dataset.ratio)) : viewport.deviceScaleFactor;
+        session.expected = new Expected(core, own, c.signs || ['-', '+'], viewport.deviceScaleFactor);
+        await session.expected.reset();
         await c.run(session);
       } catch (error) {
         session.fail(`threw ${error.stack || error}`);
       }
+      if (page.flushErrors) await page.flushErrors().catch(() => {});
       for (const e of errors) session.fail(`page error: ${e}`);
       failures = failures.concat(session.failures);
       checks += session.checks;
@@ -694,7 +935,7 @@ try {
 } finally {
   core.close();
   server.http.close();
-  await browser.close();
+  if (browser) await browser.close();
 }
 for (const f of failures) console.log(`FAIL: ${f}`);
 console.log(`${browserName}: ${checks} checks, ${failures.length} failed`);

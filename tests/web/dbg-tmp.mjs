@@ -1,0 +1,12 @@
+import { launch, fileUrl } from './browser.mjs';
+const b = await launch('chromium');
+const page = await b.newPage();
+const errors = []; page.on('pageerror', e => errors.push(e.message)); page.on('console', m => errors.push('console: ' + m.text()));
+await page.setViewport({ width: 360, height: 640, deviceScaleFactor: 3, isMobile: true, hasTouch: true });
+await page.goto(fileUrl('/work/main/build/web-wasm/web/tetrafor.html'));
+await page.waitForSelector('body[data-ready]');
+await page.tap('#Kresli_B');
+await new Promise(r => setTimeout(r, 300)); await page.setViewport({ width: 360, height: 2000, deviceScaleFactor: 3, isMobile: true, hasTouch: true }); await new Promise(r => setTimeout(r, 300));
+console.log(await page.evaluate(() => { const c = document.getElementById('pictureBox1'); const d = c.getContext('2d').getImageData(0,0,c.width,c.height).data; let red=0, white=0; for (let i=0;i<d.length;i+=4){ if(d[i]==255&&d[i+1]==0) red++; else if (d[i]==255) white++; } return {red, white, w:c.width, h:c.height, desc: c.getAttribute('aria-description')}; }));
+console.log(errors);
+await b.close();
