@@ -231,6 +231,12 @@ const CASES = [
   {
     name: 'the starting square, moved right and up',
     run: async (s) => {
+      if (options.locale) {
+        // The browser's own language under that locale, which Intl may refuse.
+        const { said, lang } = await s.page.evaluate(() => ({ said: navigator.language, lang: document.documentElement.lang }));
+        console.log(`  ${browserName} under ${options.locale} says its language is ${JSON.stringify(said)}`);
+        s.expect(lang === 'en', `under ${options.locale} the page's language is ${lang}`);
+      }
       await s.checkCanvas('loading');
       await flow('Kresli_B', 'button2', 'button4')(s);
       // What a screen reader is told, once the commands have ended.
