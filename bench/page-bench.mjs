@@ -3,11 +3,15 @@
 //
 // The page in headless Chromium: a whole command, from the click handler to
 // the pixels on the canvas (read back, so they are there), at device pixel
-// ratio 1 and 2; the load from file:// until the page takes commands; and
-// the file's size. Prints medians.
+// ratio 1 and 2; the load from file:// until the page takes commands and
+// until its first paint, side by side with a plain page (the same window
+// with a canvas 2D fill and no core), loaded in turn in the same browser;
+// and the file's size. Prints medians.
 //
 // node bench/page-bench.mjs PAGE [LOADS]
-import { statSync } from 'node:fs';
+import { mkdtempSync, readFileSync, rmSync, statSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
 import { launch, fileUrl } from '../tests/web/browser.mjs';
 
 const [pagePath, loadsArg] = process.argv.slice(2);
@@ -64,16 +68,61 @@ try {
     await page.close();
   }
 
-  const ready = [];
+  // The plain page: the page's own style and controls, a script that fills
+  // the polygon with the canvas's 2D context, nothing else.
+  const html = readFileSync(pagePath, 'utf8');
+  const style = /<style>[\s\S]*?<\/style>/.exec(html)[0];
+  const window = /<main id="Form1"[\s\S]*?<\/main>/.exec(html)[0];
+  const plainDir = mkdtempSync(join(tmpdir(), 'tetrafor-plain-'));
+  const plainPath = join(plainDir, 'plain.html');
+  writeFileSync(
+    plainPath,
+    `<!DOCTYPE html><html lang="en"><head><meta charset="utf-8"><meta name="viewport" content="width=device-width, initial-scale=1">
+<title>Form1</title>${style}</head><body>${window}<script>
+const canvas = document.getElementById('pictureBox1');
+const context = canvas.getContext('2d');
+const boxes = ['A_X', 'A_Y', 'B_X', 'B_Y', 'C_X', 'C_Y', 'D_X', 'D_Y'].map((id) => document.getElementById(id));
+document.getElementById('Kresli_B').addEventListener('click', () => {
+  const v = boxes.map((b) => Number(b.value));
+  context.fillStyle = '#fff';
+  context.fillRect(0, 0, canvas.width, canvas.height);
+  context.fillStyle = '#f00';
+  context.beginPath();
+  context.moveTo(v[0], v[1]);
+  for (let i = 2; i < 8; i += 2) context.lineTo(v[i], v[i + 1]);
+  context.fill('evenodd');
+});
+document.body.dataset.ready = 'true';
+performance.mark('tetrafor-ready');
+</script></body></html>`
+  );
+  const figures = { page: { ready: [], paint: [] }, plain: { ready: [], paint: [] } };
   const page = await browser.newPage();
   await page.setViewport({ width: 900, height: 700, deviceScaleFactor: 1 });
   for (let i = 0; i < loads; ++i) {
-    await page.goto(url);
-    await page.waitForSelector('body[data-ready]');
-    ready.push(await page.evaluate(() => performance.getEntriesByName('tetrafor-ready')[0].startTime));
+    for (const [name, path] of [['page', pagePath], ['plain', plainPath]]) {
+      await page.goto(fileUrl(path));
+      await page.waitForSelector('body[data-ready]');
+      await page.waitForFunction(() => performance.getEntriesByName('first-contentful-paint').length > 0);
+      const [ready, paint] = await page.evaluate(() => [
+        performance.getEntriesByName('tetrafor-ready')[0].startTime,
+        performance.getEntriesByName('first-contentful-paint')[0].startTime,
+      ]);
+      figures[name].ready.push(ready);
+      figures[name].paint.push(paint);
+    }
   }
-  console.log(`load from file:// to taking commands: ${median(ready).toFixed(1)} ms (median of ${loads} loads; ${Math.min(...ready).toFixed(1)}-${Math.max(...ready).toFixed(1)})`);
+  const range = (v) => `${Math.min(...v).toFixed(1)}-${Math.max(...v).toFixed(1)}`;
+  for (const what of ['ready', 'paint']) {
+    const [ours, plain] = [median(figures.page[what]), median(figures.plain[what])];
+    console.log(
+      `load from file:// to ${what === 'ready' ? 'taking commands' : 'the first paint'}: ${ours.toFixed(1)} ms ` +
+        `(${range(figures.page[what])}), the plain page ${plain.toFixed(1)} ms (${range(figures.plain[what])}); ` +
+        `ratio ${(ours / plain).toFixed(2)} (medians of ${loads} loads each, in turn)`
+    );
+  }
   await page.close();
+  rmSync(plainDir, { recursive: true, force: true });
 } finally {
   await browser.close();
 }

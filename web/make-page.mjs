@@ -145,9 +145,10 @@ function makePage(hosted) {
     CORE: inline(readFileSync(core, 'utf8')),
     DATA: inline(
       `globalThis.TETRAFOR_LAYOUT = ${JSON.stringify(layout)};\n` +
-        `globalThis.TETRAFOR_TRANSLATIONS = ${JSON.stringify(byKey)};\n` +
-        `globalThis.TETRAFOR_WASM = ${JSON.stringify(wasmText)};`
+        `globalThis.TETRAFOR_TRANSLATIONS = ${JSON.stringify(byKey)};`
     ),
+    WASM: wasmText,
+    EARLY: inline(compact(readFileSync(join(here, 'page-early.js'), 'utf8'))),
     SCRIPT: inline(compact(scriptText)),
     ICON: Buffer.from(iconSvg).toString('base64'),
     // Served, the page may name its manifest and start its worker, both

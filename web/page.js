@@ -266,16 +266,16 @@
     };
   }
 
-  // The core, from the WebAssembly that the page carries compressed.
-  async function loadCore() {
-    const packed = Uint8Array.from(atob(globalThis.TETRAFOR_WASM), (c) => c.charCodeAt(0));
-    const stream = new Blob([packed]).stream().pipeThrough(new DecompressionStream('deflate-raw'));
-    const bytes = await new Response(stream).arrayBuffer();
+  // The core: its JavaScript, and its WebAssembly, which page-early.js has
+  // been compiling since the page began.
+  function loadCore() {
     return new Promise((resolve, reject) => {
       globalThis
         .createTetraforCore({
           instantiateWasm(imports, receive) {
-            WebAssembly.instantiate(bytes, imports).then((result) => receive(result.instance, result.module), reject);
+            globalThis.TETRAFOR_CORE.then((module) =>
+              WebAssembly.instantiate(module, imports).then((instance) => receive(instance, module))
+            ).catch(reject);
             return {};
           },
         })
@@ -286,6 +286,7 @@
   // Everything but the commands works before the core is ready; a command
   // given before it waits for it.
   function start() {
+    const loading = loadCore();
     document.documentElement.lang = Object.keys(translations).length ? language : 'en';
     const reports = createReports();
     const { form, elements, boxes, canvas } = bindWindow({ command: runCommand, insert: refuseLongInsert });
@@ -432,10 +433,11 @@
     narrow.addEventListener('change', refit);
     watchRatio();
 
-    return loadCore().then((loaded) => {
+    return loading.then((loaded) => {
       core = loaded;
+      // The canvas is as untouched as the core's new picture: nothing to
+      // show yet.
       view.attach(core);
-      view.show();
       describeShape();
       document.body.dataset.ready = 'true';
       performance.mark('tetrafor-ready'); // the page takes commands from here on

@@ -632,6 +632,15 @@ for (const device of [
       for (const name of ['Kresli_B', 'button5', 'button2', 'button7', 'button3', 'button9', 'button8']) await s.command(name, 'tap');
       await s.type('A_X', '-40');
       await s.command('Kresli_B', 'tap');
+      // A report, answered by touch.
+      await s.type('B_Y', 'x');
+      await s.command('Kresli_B', 'tap');
+      const answer = await s.page.$eval('#continueButton', (b) => b.getBoundingClientRect().toJSON());
+      if (!device.window) s.expect(answer.width >= 44 && answer.height >= 44, `Continue is ${answer.width} x ${answer.height}`);
+      await s.page.tap('#continueButton');
+      await s.settle(() => !document.getElementById('errorReport').open);
+      await s.type('B_Y', '120');
+      await s.command('Kresli_B', 'tap');
     },
   });
 }
