@@ -8,9 +8,10 @@
 // (an untouched canvas) before one. Each case starts from a fresh page.
 //
 // node page-test.mjs chromium|firefox|webkit PAGE DRIVER [--ratios=1,2]
-//   [--locale=C] [--site=DIR] [CASE-NAME-PART]
+//   [--locale=C] [--browser-language=C] [--site=DIR] [CASE-NAME-PART]
 // --ratios: the device pixel ratios to run the cases at; --locale: the
-// browser's process locale (WebKit takes its language from it); --site: the
+// browser's process locale (WebKit takes its language from it), and
+// --browser-language what the browser must then say it is; --site: the
 // folder for a web server, for the hosted cases.
 import { readFileSync } from 'node:fs';
 import { createServer } from 'node:http';
@@ -236,6 +237,8 @@ const CASES = [
         const { said, lang } = await s.page.evaluate(() => ({ said: navigator.language, lang: document.documentElement.lang }));
         console.log(`  ${browserName} under ${options.locale} says its language is ${JSON.stringify(said)}`);
         s.expect(lang === 'en', `under ${options.locale} the page's language is ${lang}`);
+        const want = options['browser-language'];
+        s.expect(!want || said === want, `under ${options.locale} the browser said ${said}, not ${want}: this run tests less`);
       }
       await s.checkCanvas('loading');
       await flow('Kresli_B', 'button2', 'button4')(s);
