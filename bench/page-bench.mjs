@@ -70,7 +70,9 @@ try {
 
   // The plain page: the page's own style and controls, a script that fills
   // the polygon with the canvas's 2D context, nothing else.
-  const html = readFileSync(pagePath, 'utf8');
+  // (Made from TETRAFOR_PLAIN_FROM when set: a page of before its controls
+  // were in the HTML is held beside the same plain page as today's.)
+  const html = readFileSync(process.env.TETRAFOR_PLAIN_FROM || pagePath, 'utf8');
   const style = /<style>[\s\S]*?<\/style>/.exec(html)[0];
   const window = /<main id="Form1"[\s\S]*?<\/main>/.exec(html)[0];
   const plainDir = mkdtempSync(join(tmpdir(), 'tetrafor-plain-'));
