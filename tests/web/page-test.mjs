@@ -896,6 +896,61 @@ async function browserFor(ratio, current) {
 
 const core = nativeCore(driver);
 let browser = null;
+const lostPage = (error) => /invalid session id|session deleted|Target closed|crashed|unknown error: *$/im.test(String(error));
+async function runCase(c, ratio) {
+  try {
+    return await runCaseOnce(c, ratio);
+  } catch (error) {
+    if (lostPage(error)) return String(error.message || error);
+    throw error;
+  }
+}
+async function runCaseOnce(c, ratio) {
+  browser = await browserFor(ratio, browser);
+  const page = await browser.newPage();
+  if (c.languages) {
+    await page.evaluateOnNewDocument((languages) => {
+      Object.defineProperty(navigator, 'languages', { get: () => languages });
+      Object.defineProperty(navigator, 'language', { get: () => languages[0] });
+    }, c.languages);
+  }
+  if (c.beforePage) await page.evaluateOnNewDocument(c.beforePage);
+  const errors = [];
+  page.on('pageerror', (e) => errors.push(e.message));
+  const viewport = c.viewport || { width: 900, height: 700, deviceScaleFactor: ratio };
+  await page.setViewport(viewport);
+  const label = `${browserName}${options.locale ? ` (${options.locale})` : ''} at ${viewport.deviceScaleFactor}: ${c.name}`;
+  const session = new Session(page, null, label);
+  try {
+    await page.goto(c.site ? `${server.base}/site/` : c.overHttp ? server.url : fileUrl(pagePath));
+    if (c.stubClose) {
+      // Looked up when Quit calls it.
+      await page.evaluate(() => {
+        window.close = () => {
+          window.closeAsked = true;
+        };
+      });
+    }
+    if (!c.startsUnready) await page.waitForSelector('body[data-ready]', { timeout: 20000 });
+    // The canvas's own ratio, in a layout where it is not the device's.
+    const own = c.viewport ? Number(await page.$eval('#pictureBox1', (e) => e.dataset.ratio)) : viewport.deviceScaleFactor;
+    session.expected = new Expected(core, own, c.signs || ['-', '+'], viewport.deviceScaleFactor);
+    await session.expected.reset();
+    await c.run(session);
+  } catch (error) {
+    if (lostPage(error)) return String(error.message || error);
+    session.fail(`threw ${error.stack || error}`);
+  }
+  if (page.flushErrors) await page.flushErrors().catch(() => {});
+  for (const e of errors) session.fail(`page error: ${e}`);
+  failures = failures.concat(session.failures);
+  checks += session.checks;
+  console.log(`${session.failures.length ? 'FAIL' : 'ok  '} ${session.label} (${session.checks} checks)`);
+  await page.close();
+  return null;
+}
+
+
 let failures = [];
 let checks = 0;
 try {
@@ -908,46 +963,20 @@ try {
       if (c.site && !options.site) continue;
       // WebDriver runs nothing before a page's own scripts.
       if (webkit && (c.languages || c.beforePage)) continue;
-      browser = await browserFor(ratio, browser);
-      const page = await browser.newPage();
-      if (c.languages) {
-        await page.evaluateOnNewDocument((languages) => {
-          Object.defineProperty(navigator, 'languages', { get: () => languages });
-          Object.defineProperty(navigator, 'language', { get: () => languages[0] });
-        }, c.languages);
-      }
-      if (c.beforePage) await page.evaluateOnNewDocument(c.beforePage);
-      const errors = [];
-      page.on('pageerror', (e) => errors.push(e.message));
-      const viewport = c.viewport || { width: 900, height: 700, deviceScaleFactor: ratio };
-      await page.setViewport(viewport);
-      const label = `${browserName}${options.locale ? ` (${options.locale})` : ''} at ${viewport.deviceScaleFactor}: ${c.name}`;
-      const session = new Session(page, null, label);
-      try {
-        await page.goto(c.site ? `${server.base}/site/` : c.overHttp ? server.url : fileUrl(pagePath));
-        if (c.stubClose) {
-          // Looked up when Quit calls it.
-          await page.evaluate(() => {
-            window.close = () => {
-              window.closeAsked = true;
-            };
-          });
+      // A browser that lost its page process (WebKit's has crashed on a
+      // busy machine) is started again and the case run once more; the
+      // crash is said, and a second one fails the case.
+      for (let attempt = 1; ; ++attempt) {
+        const lost = await runCase(c, ratio);
+        if (!lost) break;
+        console.log(`${browserName} lost its page (${lost}) in "${c.name}" at ${ratio}; attempt ${attempt}`);
+        await browser.close().catch(() => {});
+        browser = null;
+        if (attempt === 2) {
+          failures.push(`${browserName} at ${ratio}: ${c.name}: the browser lost its page twice: ${lost}`);
+          break;
         }
-        if (!c.startsUnready) await page.waitForSelector('body[data-ready]', { timeout: 20000 });
-        // The canvas's own ratio, in a layout where it is not the device's.
-        const own = c.viewport ? Number(await page.$eval('#pictureBox1', (e) => e.dataset.ratio)) : viewport.deviceScaleFactor;
-        session.expected = new Expected(core, own, c.signs || ['-', '+'], viewport.deviceScaleFactor);
-        await session.expected.reset();
-        await c.run(session);
-      } catch (error) {
-        session.fail(`threw ${error.stack || error}`);
       }
-      if (page.flushErrors) await page.flushErrors().catch(() => {});
-      for (const e of errors) session.fail(`page error: ${e}`);
-      failures = failures.concat(session.failures);
-      checks += session.checks;
-      console.log(`${session.failures.length ? 'FAIL' : 'ok  '} ${session.label} (${session.checks} checks)`);
-      await page.close();
     }
   }
 } finally {

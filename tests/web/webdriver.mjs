@@ -171,7 +171,10 @@ class WebDriverBrowser {
 // (LANG and LC_ALL; the environment's when not given).
 export async function launchWebKit({ ratio = 1, locale } = {}) {
   if (!Number.isInteger(ratio)) throw new Error(`WebKitGTK scales displays by whole numbers, not ${ratio}`);
-  const env = { ...process.env, GDK_SCALE: String(ratio), GDK_DPI_SCALE: '1' };
+  // Software rendering, as on Xvfb there is nothing else; WebKit's DMA-BUF
+  // renderer is what has crashed its web process there.
+  const env = { ...process.env, GDK_SCALE: String(ratio), GDK_DPI_SCALE: '1', WEBKIT_DISABLE_DMABUF_RENDERER: '1',
+    LIBGL_ALWAYS_SOFTWARE: '1' };
   if (locale) Object.assign(env, { LANG: locale, LC_ALL: locale, LANGUAGE: '' });
   const port = await freePort();
   const driver = spawn('WebKitWebDriver', [`--port=${port}`], { env, stdio: ['ignore', 'ignore', 'inherit'] });
