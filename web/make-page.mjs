@@ -122,7 +122,6 @@ const places = table.controls
 // and texts; the English texts by key.
 const layout = {
   width: table.width,
-  height: table.height,
   maxLength: table.maxLength,
   texts: table.texts,
   controls: table.controls.map(({ kind, name, command, readsBoxes, shortcut, meaning, label, description }) => ({
@@ -140,7 +139,14 @@ const inline = (text) => text.replace(/<\/(script)/gi, '<\\/$1');
 const iconSvg = readFileSync(icon, 'utf8').replace(/<!--[\s\S]*?-->\s*/g, '');
 function makePage(hosted) {
   const parts = {
-    STYLE: compactStyle(readFileSync(style, 'utf8').replace('/*@PLACES@*/', places)),
+    // The window's width is the core's: narrower screens get the flowing
+    // layout, and the body's margins go first.
+    STYLE: compactStyle(
+      readFileSync(style, 'utf8')
+        .replace('/*@PLACES@*/', places)
+        .replace('/*@NARROWER_THAN_WINDOW@*/', `${table.width - 0.02}px`)
+        .replace('/*@WINDOW_AND_MARGINS@*/', `${table.width + 16 - 0.02}px`)
+    ),
     CONTROLS: controls,
     CORE: inline(readFileSync(core, 'utf8')),
     DATA: inline(

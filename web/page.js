@@ -169,7 +169,8 @@
   // The canvas shows the picture that the core paints in its own memory, in
   // device pixels; the canvas's image data is a view on those bytes, and
   // only what changed is put on the canvas.
-  const narrow = matchMedia('(max-width: 831.98px)');
+  // Narrower than the window (page.css's query, from the same width).
+  const narrow = matchMedia(`(max-width: ${layout.width - 0.02}px)`);
   function createCanvasView(canvas) {
     const context = canvas.element.getContext('2d');
     let core = null;
