@@ -67,7 +67,8 @@ const std::int32_t* tetrafor_span_data();
 // 2 not at all.
 int tetrafor_placement(int width, int height);
 
-// The window as JSON, for the page to build itself from: the client area's
+// The window as JSON, which web/make-page.mjs writes into the page when it
+// is built: the client area's
 // size, the controls in tab order (kind, name, place, text, font, command,
 // shortcut, meaning's key; for a box its name and description as messages),
 // the texts' context, keys and English sources, and a box's length bound.

@@ -166,11 +166,12 @@
     return { form, elements, boxes, canvas };
   }
 
+  // Narrower than the window (page.css's query, from the same width).
+  const narrow = matchMedia(`(max-width: ${layout.width - 0.02}px)`);
+
   // The canvas shows the picture that the core paints in its own memory, in
   // device pixels; the canvas's image data is a view on those bytes, and
   // only what changed is put on the canvas.
-  // Narrower than the window (page.css's query, from the same width).
-  const narrow = matchMedia(`(max-width: ${layout.width - 0.02}px)`);
   function createCanvasView(canvas) {
     const context = canvas.element.getContext('2d');
     let core = null;
@@ -194,8 +195,11 @@
         if (narrow.matches) {
           const form = canvas.element.parentElement;
           const style = getComputedStyle(form);
+          const body = getComputedStyle(document.body);
           const room = form.clientWidth - parseFloat(style.paddingLeft) - parseFloat(style.paddingRight);
-          const tall = document.documentElement.clientHeight - 32;
+          const tall =
+            document.documentElement.clientHeight -
+            [style.paddingTop, style.paddingBottom, body.marginTop, body.marginBottom].reduce((sum, v) => sum + parseFloat(v), 0);
           const scale = Math.min(room / canvas.width, tall / canvas.height);
           next = Math.max(1, Math.floor(device * scale * 64)) / 64;
         }
