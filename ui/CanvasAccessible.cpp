@@ -4,6 +4,7 @@
 
 #include "Canvas.h"
 #include "MainWindow.h"
+#include "ShapeAnnouncer.h"
 
 namespace Tetrafor {
 
@@ -18,6 +19,8 @@ QAccessibleInterface* accessibleFor(const QString& className, QObject* object)
         return new CanvasAccessible(widget);
     if (className == QLatin1String(MainWindow::staticMetaObject.className()))
         return new QAccessibleWidget(widget, QAccessible::Window);
+    if (className == QLatin1String(ShapeAnnouncer::staticMetaObject.className()))
+        return new QAccessibleWidget(widget, QAccessible::Notification);
     return nullptr;
 }
 

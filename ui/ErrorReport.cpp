@@ -12,9 +12,10 @@ namespace Tetrafor {
 ErrorReport::ErrorReport(Icon icon, const QString& title, const QString& text, const QString& details, QWidget* parent)
     : QMessageBox(icon, title, text, NoButton, parent)
 {
-    // Announced by what it says, not by the window's title.
+    // Announced by what it says, not by the window's title; a screen reader
+    // reads the sentence from its label, so it is not the description too
+    // (it would be read twice).
     setAccessibleName(text);
-    setAccessibleDescription(details);
     setTextFormat(Qt::PlainText);
     setInformativeText(details);
     if (auto* label = findChild<QLabel*>(QStringLiteral("qt_msgbox_informativelabel")))

@@ -4,6 +4,7 @@
 
 #include "Canvas.h"
 #include "CanvasAccessible.h"
+#include "ShapeAnnouncer.h"
 #include "CommandButton.h"
 #include "ControlTable.h"
 #include "CoordinateBox.h"
@@ -64,6 +65,7 @@ MainWindow::MainWindow(QWidget* parent)
 {
     CanvasAccessible::installFactory();
     createControls();
+    announcer_ = new ShapeAnnouncer(this);
     showExercise();
 }
 
@@ -122,7 +124,10 @@ void MainWindow::runCommand(const ControlSpec& control)
             {QLocale().negativeSign().toStdString(), QLocale().positiveSign().toStdString()});
         if (!outcome.ran)
             return;
-        showExercise();
+        const QString shape = showExercise();
+        // A report speaks for itself; otherwise the new shape is said.
+        if (!outcome.report)
+            announcer_->announce(shape);
         if (outcome.report && askContinue(*outcome.report) && outcome.report->box) {
             CoordinateBox* box = boxes_.at(*outcome.report->box);
             box->setFocus(Qt::OtherFocusReason);
@@ -152,10 +157,12 @@ void MainWindow::reportFailure(std::exception_ptr error) noexcept
 // The picture on the canvas, and the shape in words as the canvas's
 // description: setting it tells screen readers that it changed, while the
 // focus stays on the button pressed.
-void MainWindow::showExercise()
+QString MainWindow::showExercise()
 {
     canvas_->setPicture(exercise_.picture());
-    canvas_->setAccessibleDescription(messageText(exercise_.shapeInWords()));
+    QString shape = messageText(exercise_.shapeInWords());
+    canvas_->setAccessibleDescription(shape);
+    return shape;
 }
 
 BoxTexts MainWindow::boxTexts() const

@@ -30,7 +30,7 @@ public:
 private:
     void createControls();
     void runCommand(const ControlSpec& control);
-    void showExercise();
+    QString showExercise();
     BoxTexts boxTexts() const;
     bool askContinue(const Report& report);
     void reportFailure(std::exception_ptr error) noexcept;
@@ -39,6 +39,7 @@ private:
 
     Exercise exercise_;
     Canvas* canvas_ = nullptr;
+    class ShapeAnnouncer* announcer_ = nullptr;
     std::array<CoordinateBox*, 8> boxes_{}; // in reading order, as kCoordinateBoxes
 };
 

@@ -272,7 +272,15 @@ TEST_F(Window, HasTheTwentyControlsAtTheirPlaces)
             EXPECT_EQ(textOf(w), QString::fromLatin1(c.text)) << c.name;
         }
     }
-    EXPECT_EQ(form->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly).size(), 20);
+    // Besides the twenty, only what a screen reader hears after a command:
+    // nothing to see, nothing to reach.
+    QList<QWidget*> children = form->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+    auto* announcer = form->findChild<QWidget*>(QStringLiteral("shapeAnnouncer"), Qt::FindDirectChildrenOnly);
+    ASSERT_NE(announcer, nullptr);
+    EXPECT_TRUE(announcer->size().isEmpty());
+    EXPECT_EQ(announcer->focusPolicy(), Qt::NoFocus);
+    children.removeOne(announcer);
+    EXPECT_EQ(children.size(), 20);
 }
 
 TEST_F(Window, OnlyThePlusAndMinusButtonsHaveTheLargeFont)

@@ -1,0 +1,206 @@
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 The Tetrafor developers
+"""Orca, Debian's screen reader, on the real window: the learner's path with
+real keys, held to what Orca would say (the SPEECH OUTPUT lines of its debug
+log). It runs on its own X server (Xvfb) with a window manager (openbox, which
+gives the focus back after a report), its own accessibility bus and a silent
+speech server, in the language given.
+
+Usage: orca_test.py PROGRAM LANGUAGE   (under dbus-run-session; LANGUAGE is a
+key of tests/languages.json)"""
+import json
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+PROGRAM, LANGUAGE = sys.argv[1], sys.argv[2]
+HERE = os.path.dirname(os.path.abspath(__file__))
+ROW = json.load(open(os.path.join(HERE, "..", "languages.json"), encoding="utf-8"))[LANGUAGE]
+failures = []
+
+
+def check(condition, what):
+    print(("ok   " if condition else "FAIL ") + what, flush=True)
+    if not condition:
+        failures.append(what)
+
+
+def wait_until(predicate, seconds):
+    end = time.monotonic() + seconds
+    while time.monotonic() < end:
+        value = predicate()
+        if value:
+            return value
+        time.sleep(0.05)
+    return None
+
+
+work = tempfile.mkdtemp(prefix="tetrafor-orca-")
+processes = []
+
+
+def start(command, **options):
+    process = subprocess.Popen(command, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, **options)
+    processes.append(process)
+    return process
+
+
+# An X server of its own: it writes the display it took.
+read_end, write_end = os.pipe()
+start(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24", "-noreset", "-nolisten", "tcp"],
+      pass_fds=(write_end,))
+os.close(write_end)
+with os.fdopen(read_end) as number:
+    display = ":" + number.readline().strip()
+if display == ":":
+    sys.exit("Xvfb did not start")
+locale = ROW["locale"] + ".UTF-8" if LANGUAGE != "en" else "C.UTF-8"
+environment = dict(os.environ, DISPLAY=display, LANG=locale, LC_ALL=locale, LANGUAGE=LANGUAGE if LANGUAGE != "en" else "",
+                   HOME=work, XDG_CONFIG_HOME=os.path.join(work, "config"), XDG_RUNTIME_DIR=work)
+start(["openbox"], env=environment)
+start(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"], env=environment)
+time.sleep(0.5)
+
+log = os.path.join(work, "orca.log")
+orca = start(["orca", "--replace", "-u", os.path.join(work, "orca"), "--debug-file", log], env=environment)
+SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*)'\s*\{")
+
+
+def spoken():
+    try:
+        with open(log, encoding="utf-8", errors="replace") as f:
+            return [m.group(1) for m in map(SPOKEN.search, f) if m]
+    except FileNotFoundError:
+        return []
+
+
+# Orca writes its log through a buffer, so what it said is read after it has
+# stopped; each step begins with a press of the right Shift key, which the
+# program ignores: the log is cut where Orca logs that key.
+steps = []  # (what, check of what Orca said in the step)
+
+
+def step(what, keys, judge=None, settle=0.8, text=None):
+    subprocess.run(["xdotool", "key", "Shift_R"], env=environment, check=True)
+    time.sleep(0.25)
+    if text is not None:
+        subprocess.run(["xdotool", "type", "--delay", "40", text], env=environment, check=True)
+    if keys:
+        subprocess.run(["xdotool", "key", "--delay", "60", *keys], env=environment, check=True)
+    time.sleep(settle)
+    steps.append((what, judge))
+
+
+def told_once(sentence):
+    def judge(said):
+        hits = [s for s in said if sentence in s]
+        return len(hits) == 1, f"{sentence!r} spoken once"
+    return judge
+
+
+def shape_told_once(also=None):
+    def judge(said):
+        shapes = [s for s in said if re.search(r"\bA \(.*\bD \(", s)]
+        if len(shapes) != 1:
+            return False, "one shape spoken"
+        if also and not shapes[0].endswith(also):
+            return False, f"the shape spoken as {also!r}"
+        return True, "the new shape spoken once"
+    return judge
+
+
+def all_of(*judges):
+    def judge(said):
+        results = [j(said) for j in judges]
+        return all(ok for ok, _ in results), "; ".join(what for _, what in results)
+    return judge
+
+
+program = None
+try:
+    check(wait_until(lambda: os.path.exists(log) and os.path.getsize(log) > 0, 30) is not None, "Orca started")
+    time.sleep(3)
+    program = start([PROGRAM], env=dict(environment, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1"))
+    time.sleep(4)
+
+    # Every shortcut says the new shape, once, from a box (the first has the
+    # focus) and from a button; "kresli" then "+" give the table's turned
+    # square, in the learner's language.
+    shortcuts = ["alt+k", "alt+p", "alt+m", "alt+Right", "alt+Down", "alt+z", "alt+n", "alt+9", "alt+Left", "alt+Up"]
+    for place in ("from a box", "from a button"):
+        if place == "from a button":
+            step("Tab to kresli", ["Tab"] * 8, settle=0.5)
+        for shortcut in shortcuts:
+            turned = ROW["turnedShape"] if shortcut == "alt+p" else None
+            step(f"{place}, {shortcut}", [shortcut], shape_told_once(turned))
+
+    # A text that is not a whole number: the report, read once and whole,
+    # without the quote's isolate marks read out; Continue gives the box back.
+    step("back to C_X", ["shift+Tab"] * 4 + ["ctrl+a"], settle=0.5)
+    step("type 12.5", [], text="12.5", settle=0.3)
+    continue_label = ROW["buttons"][0].replace("&", "")
+    sentence = ROW["refusedCX"].replace("\u2068", "").replace("\u2069", "")
+
+    def no_isolates(said):
+        return not any(re.search(r"isolate|2068|2069", s, re.I) for s in said), "no isolate marks read out"
+
+    def plain_sentence(said):
+        hits = [s for s in said if sentence in s.replace("\u2068", "").replace("\u2069", "")]
+        return len(hits) == 1, f"{sentence!r} spoken once"
+
+    def mentions(label):
+        return lambda said: (any(label in s for s in said), f"{label!r} said")
+
+    step("kresli with 12.5", ["alt+k"], all_of(told_once(ROW["notAccepted"]), plain_sentence, no_isolates,
+                                               mentions(continue_label)), settle=1.5)
+    step("Continue", ["Return"], mentions("12"), settle=1.0)
+    step("a text x, then kresli", ["alt+k"], settle=1.5, text="x")
+    step("Quit", ["Tab", "Return"], settle=1.0)
+    check(wait_until(lambda: program.poll() is not None, 10) is not None and program.returncode == 0,
+          "Quit ends the program with status 0")
+finally:
+    # The program, then Orca, which writes out its log as it stops, then the
+    # rest.
+    if program is not None and program.poll() is None:
+        program.terminate()
+    orca.terminate()
+    try:
+        orca.wait(timeout=15)
+    except subprocess.TimeoutExpired:
+        orca.kill()
+    for process in reversed(processes):
+        if process.poll() is None:
+            process.terminate()
+    for process in processes:
+        try:
+            process.wait(timeout=5)
+        except subprocess.TimeoutExpired:
+            process.kill()
+    segments = []
+    pressed = False
+    with open(log, encoding="utf-8", errors="replace") as f:
+        for line in f:
+            if "type=ATSPI_KEY_PRESSED_EVENT" in line:
+                pressed = True
+            elif "type=ATSPI_KEY_RELEASED_EVENT" in line:
+                pressed = False
+            elif pressed and "event_string=(Shift_R)" in line:
+                segments.append([])
+                pressed = False
+            elif segments and SPOKEN.search(line):
+                segments[-1].append(SPOKEN.search(line).group(1))
+    check(len(segments) == len(steps), f"Orca heard the {len(steps)} steps ({len(segments)})")
+    for (what, judge), segment in zip(steps, segments):
+        if judge:
+            ok, expected = judge(segment)
+            check(ok, f"{what}: {expected} (Orca said {segment!r})")
+    if os.environ.get("KEEP_ORCA_LOG"):
+        shutil.copy(log, os.environ["KEEP_ORCA_LOG"])
+    shutil.rmtree(work, ignore_errors=True)
+
+print(f"{len(failures)} failed" if failures else "all passed", flush=True)
+sys.exit(1 if failures else 0)
