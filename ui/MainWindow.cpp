@@ -4,12 +4,12 @@
 
 #include "Canvas.h"
 #include "CanvasAccessible.h"
-#include "ShapeAnnouncer.h"
 #include "CommandButton.h"
 #include "ControlTable.h"
 #include "CoordinateBox.h"
 #include "ErrorReport.h"
 #include "MessageText.h"
+#include "ShapeAnnouncer.h"
 
 #include <QCoreApplication>
 #include <QLocale>
