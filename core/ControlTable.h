@@ -70,6 +70,10 @@ inline constexpr std::array<ControlSpec, 20> kControls{{
 }};
 // clang-format on
 
+// The one key of the whole window that no control carries: it says the shape
+// again for a screen reader, wherever the focus is.
+inline constexpr std::string_view kSayShapeShortcut = "Alt+W";
+
 // The step of the shape that a command takes between clearing and filling.
 constexpr std::optional<Step> stepOf(Command command) noexcept
 {

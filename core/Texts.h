@@ -42,6 +42,7 @@ enum class Text {
     ShrinkMeaning,
     RefillMeaning,
     NothingMeaning,
+    SayShapeMeaning,
     TheXOfCorner,
     TheYOfCorner,
     CoordinateNotAccepted,
@@ -78,7 +79,7 @@ struct TextRow {
 // The English texts; %1 ... %9 are filled by Message's arguments. lupdate
 // reads them from here, a translator's notes (//:) included.
 // clang-format off
-inline constexpr std::array<TextRow, 44> kTexts{{
+inline constexpr std::array<TextRow, 45> kTexts{{
     {Text::None, "none", "%1"}, // the first argument alone
     //: The program's name, as a screen reader announces the window.
     {Text::ProgramName, "programName", TETRAFOR_TRANSLATE_NOOP("Tetrafor", "Tetrafor")},
@@ -102,6 +103,8 @@ inline constexpr std::array<TextRow, 44> kTexts{{
     {Text::ShrinkMeaning, "shrinkMeaning", TETRAFOR_TRANSLATE_NOOP("Tetrafor", "Shrink about A")},
     {Text::RefillMeaning, "refillMeaning", TETRAFOR_TRANSLATE_NOOP("Tetrafor", "Fill the shape again without clearing")},
     {Text::NothingMeaning, "nothingMeaning", TETRAFOR_TRANSLATE_NOOP("Tetrafor", "Does nothing")},
+    //: The window's key that says the shape again, for screen readers.
+    {Text::SayShapeMeaning, "sayShapeMeaning", TETRAFOR_TRANSLATE_NOOP("Tetrafor", "Say the shape again")},
     //: A box as a report names it, inside "The box for %1 ..."; %1 is the corner's letter.
     {Text::TheXOfCorner, "theXOfCorner", TETRAFOR_TRANSLATE_NOOP("Tetrafor", "the x of corner %1")},
     {Text::TheYOfCorner, "theYOfCorner", TETRAFOR_TRANSLATE_NOOP("Tetrafor", "the y of corner %1")},

@@ -14,6 +14,7 @@
 #include <QCoreApplication>
 #include <QLocale>
 #include <QPushButton>
+#include <QShortcut>
 
 #include <algorithm>
 #include <exception>
@@ -55,6 +56,11 @@ void describe(QWidget* control, const ControlSpec& spec)
         }
     } else {
         control->setAccessibleName(textOf(Text::Canvas));
+        control->setToolTip(messageText({Text::MeaningWithShortcut,
+            {Argument::verbatim(textOf(Text::SayShapeMeaning).toStdString()),
+                Argument::verbatim(QKeySequence(latin1(kSayShapeShortcut), QKeySequence::PortableText)
+                                       .toString(QKeySequence::NativeText)
+                                       .toStdString())}}));
     }
 }
 
@@ -66,6 +72,8 @@ MainWindow::MainWindow(QWidget* parent)
     CanvasAccessible::installFactory();
     createControls();
     announcer_ = new ShapeAnnouncer(this);
+    auto* sayShape = new QShortcut(QKeySequence(latin1(kSayShapeShortcut), QKeySequence::PortableText), this);
+    connect(sayShape, &QShortcut::activated, this, [this] { announcer_->announce(canvas_->accessibleDescription()); });
     showExercise();
 }
 

@@ -103,6 +103,10 @@ std::string controlsJson()
         out += ':';
         appendJsonString(out, row.source);
     }
+    out += "},\"sayShape\":{\"shortcut\":";
+    appendJsonString(out, kSayShapeShortcut);
+    out += ",\"meaning\":";
+    appendJsonString(out, kTexts[static_cast<std::size_t>(Text::SayShapeMeaning)].key);
     out += "},\"controls\":[";
     for (const ControlSpec& c : kControls) {
         if (&c != kControls.data())

@@ -101,7 +101,7 @@ const controls = table.controls
     const attributes = [`id="${c.name}"`];
     if (c.largeFont) attributes.push('class="large"');
     if (c.kind === 'canvas') {
-      attributes.push('role="img"', 'aria-describedby="shapeDescription"', `width="${c.width}"`, `height="${c.height}"`);
+      attributes.push('role="img"', `width="${c.width}"`, `height="${c.height}"`);
     } else if (c.kind === 'box') {
       // The text keyboard: the boxes take a minus sign, which the numeric
       // ones of phones do not all offer.
@@ -124,6 +124,7 @@ const layout = {
   width: table.width,
   maxLength: table.maxLength,
   texts: table.texts,
+  sayShape: table.sayShape,
   controls: table.controls.map(({ kind, name, command, readsBoxes, shortcut, meaning, label, description }) => ({
     kind, name, command, readsBoxes, shortcut, meaning, label, description,
   })),

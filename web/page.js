@@ -149,6 +149,8 @@
       if (control.kind === 'canvas') {
         canvas = { element, width: element.width, height: element.height };
         element.setAttribute('aria-label', t('canvas'));
+        element.title = arg(t('meaningWithShortcut'), t(layout.sayShape.meaning), layout.sayShape.shortcut);
+        element.setAttribute('aria-keyshortcuts', layout.sayShape.shortcut);
       } else if (control.kind === 'box') {
         const index = boxes.length;
         boxes.push(element);
@@ -317,13 +319,19 @@
       });
     }
 
-    // The shape in words, for screen readers: the canvas's description and a
-    // live region that they read out.
+    // The shape in words, for screen readers: the canvas's description and,
+    // after a command or when asked, a live region that they read out.
     const description = document.getElementById('shapeDescription');
-    function describeShape() {
+    function describeShape(aloud = true) {
       const text = written(json(core._tetrafor_shape_in_words()));
       canvas.element.setAttribute('aria-description', text);
-      description.textContent = text;
+      if (aloud) description.textContent = text;
+    }
+    // The same words again are a change too, once the region was emptied.
+    function sayShapeAgain() {
+      if (!core) return;
+      description.textContent = '';
+      setTimeout(describeShape, 50);
     }
     // Told after the pixels, not before them: a screen reader speaks it
     // later anyway, and commands in quick succession (a held shortcut) are
@@ -411,8 +419,14 @@
       const code = /^[A-Z]$/.test(key) ? 'Key' + key : /^[0-9]$/.test(key) ? 'Digit' + key : 'Arrow' + key;
       shortcuts.set(code, row);
     });
+    const sayShapeKey = 'Key' + layout.sayShape.shortcut.replace(/^Alt\+/, '');
     document.addEventListener('keydown', (event) => {
       if (!event.altKey || event.ctrlKey || event.metaKey || event.shiftKey) return;
+      if (event.code === sayShapeKey && !ended && !reports.open()) {
+        event.preventDefault();
+        sayShapeAgain();
+        return;
+      }
       const row = shortcuts.get(event.code);
       if (row === undefined || ended || reports.open()) return;
       event.preventDefault();
@@ -443,7 +457,8 @@
       // The canvas is as untouched as the core's new picture: nothing to
       // show yet.
       view.attach(core);
-      describeShape();
+      // Described, not said: nothing has happened yet.
+      describeShape(false);
       document.body.dataset.ready = 'true';
       performance.mark('tetrafor-ready'); // the page takes commands from here on
       for (const row of waiting.splice(0)) runCommand(row);

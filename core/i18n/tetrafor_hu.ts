@@ -80,6 +80,11 @@
         <translation>Nem csinál semmit</translation>
     </message>
     <message>
+        <source>Say the shape again</source>
+        <extracomment>The window&apos;s key that says the shape again, for screen readers.</extracomment>
+        <translation>Az alakzat újbóli felolvasása</translation>
+    </message>
+    <message>
         <source>the x of corner %1</source>
         <extracomment>A box as a report names it, inside &quot;The box for %1 ...&quot;; %1 is the corner&apos;s letter.</extracomment>
         <translation>%1 csúcs x-koordinátája</translation>

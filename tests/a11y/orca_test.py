@@ -137,6 +137,7 @@ try:
         for shortcut in shortcuts:
             turned = ROW["turnedShape"] if shortcut == "alt+p" else None
             step(f"{place}, {shortcut}", [shortcut], shape_told_once(turned))
+        step(f"{place}, alt+w says the shape again", ["alt+w"], shape_told_once())
 
     # A text that is not a whole number: the report, read once and whole,
     # without the quote's isolate marks read out; Continue gives the box back.

@@ -253,6 +253,35 @@ const CASES = [
     },
   },
   {
+    name: 'nothing is said at load; Alt+W says the shape again, from anywhere',
+    run: async (s) => {
+      const live = () => s.page.$eval('#shapeDescription', (e) => e.textContent);
+      const atLoad = await live();
+      s.expect(atLoad === '', `at load the live region says ${JSON.stringify(atLoad)}`);
+      await flow('Kresli_B', 'button5')(s);
+      const turned = 'A (100, 100), B (195.1, 130.9), C (164.2, 226), D (69.1, 195.1). The shape is wholly on the canvas.';
+      await s.settle((t) => document.getElementById('shapeDescription').textContent === t, turned);
+      // Emptied, then said again: a change that screen readers speak.
+      await s.page.evaluate(() => {
+        window.liveChanges = [];
+        new MutationObserver(() => window.liveChanges.push(document.getElementById('shapeDescription').textContent)).observe(
+          document.getElementById('shapeDescription'),
+          { childList: true, characterData: true, subtree: true }
+        );
+      });
+      await s.page.click('#B_Y');
+      await s.page.keyboard.down('Alt');
+      await s.page.keyboard.press('KeyW');
+      await s.page.keyboard.up('Alt');
+      await s.settle((t) => window.liveChanges.includes(t), turned);
+      const changes = await s.page.evaluate(() => window.liveChanges);
+      s.expect(changes.length >= 2 && changes[0] === '' && changes.at(-1) === turned, `Alt+W: the live region went ${JSON.stringify(changes)}`);
+      const value = await s.page.$eval('#B_Y', (b) => b.value);
+      s.expect(value === '100', `Alt+W typed into B_Y: ${JSON.stringify(value)}`);
+      await s.checkCanvas('Alt+W');
+    },
+  },
+  {
     name: 'every command in turn, and refill and button10 change nothing',
     run: flow('Kresli_B', 'button1', 'button3', 'button5', 'button5', 'button6', 'button7', 'button8', 'button9', 'button10', 'button8'),
   },
@@ -428,7 +457,7 @@ const CASES = [
       walk(tree);
       const want = [
         ['main', 'Tetrafor'],
-        ['image', 'Canvas', 'A (0, 0), B (0, 0), C (0, 0), D (0, 0). The shape is not on the canvas.'],
+        ['image', 'Canvas', 'A (0, 0), B (0, 0), C (0, 0), D (0, 0). The shape is not on the canvas.', 'Alt+W'],
         ['textbox', 'x of corner A', 'The x coordinate of corner A, in whole pixels'],
         ['textbox', 'y of corner D', 'The y coordinate of corner D, in whole pixels'],
         ['button', 'kresli', 'Draw the quadrilateral from the coordinates', 'Alt+K'],
