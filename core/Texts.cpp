@@ -113,6 +113,11 @@ Message boxName(std::size_t index)
     return {index % 2 == 0 ? Text::XOfCorner : Text::YOfCorner, {Argument::verbatim(cornerLetter(index / 2))}};
 }
 
+Message buttonName(std::string_view label, Text meaning)
+{
+    return {Text::LabelAndMeaning, {Argument::verbatim(std::string(label)), Argument::of(Message{meaning, {}})}};
+}
+
 Message boxDescription(std::size_t index)
 {
     return {

@@ -43,6 +43,7 @@ enum class Text {
     RefillMeaning,
     NothingMeaning,
     SayShapeMeaning,
+    LabelAndMeaning,
     TheXOfCorner,
     TheYOfCorner,
     CoordinateNotAccepted,
@@ -79,7 +80,7 @@ struct TextRow {
 // The English texts; %1 ... %9 are filled by Message's arguments. lupdate
 // reads them from here, a translator's notes (//:) included.
 // clang-format off
-inline constexpr std::array<TextRow, 45> kTexts{{
+inline constexpr std::array<TextRow, 46> kTexts{{
     {Text::None, "none", "%1"}, // the first argument alone
     //: The program's name, as a screen reader announces the window.
     {Text::ProgramName, "programName", TETRAFOR_TRANSLATE_NOOP("Tetrafor", "Tetrafor")},
@@ -105,6 +106,8 @@ inline constexpr std::array<TextRow, 45> kTexts{{
     {Text::NothingMeaning, "nothingMeaning", TETRAFOR_TRANSLATE_NOOP("Tetrafor", "Does nothing")},
     //: The window's key that says the shape again, for screen readers.
     {Text::SayShapeMeaning, "sayShapeMeaning", TETRAFOR_TRANSLATE_NOOP("Tetrafor", "Say the shape again")},
+    //: A button's name for screen readers: %1 its label as it shows, %2 what it does.
+    {Text::LabelAndMeaning, "labelAndMeaning", TETRAFOR_TRANSLATE_NOOP("Tetrafor", "%1, %2")},
     //: A box as a report names it, inside "The box for %1 ..."; %1 is the corner's letter.
     {Text::TheXOfCorner, "theXOfCorner", TETRAFOR_TRANSLATE_NOOP("Tetrafor", "the x of corner %1")},
     {Text::TheYOfCorner, "theYOfCorner", TETRAFOR_TRANSLATE_NOOP("Tetrafor", "the y of corner %1")},
@@ -196,6 +199,9 @@ std::string cornerLetter(std::size_t corner);
 Message boxPhrase(std::size_t index);
 Message boxName(std::size_t index);
 Message boxDescription(std::size_t index);
+// A button's name for screen readers: its label as it shows, then what it
+// does; the name a learner who sees it can say, and one who does not hears.
+Message buttonName(std::string_view label, Text meaning);
 
 // The range of a coordinate, for the report of one outside it.
 Message coordinateRange();

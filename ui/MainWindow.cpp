@@ -33,7 +33,7 @@ QFont largeButtonFont() { return QFont(QStringLiteral("Microsoft Sans Serif"), 1
 
 // What a screen reader speaks and a tooltip shows. A box is named by the
 // corner and axis it holds, in the same words as the report uses; a button
-// by its label, with what it does (and its shortcut) as its description.
+// by its label and what it does; the tooltip adds its shortcut.
 void describe(QWidget* control, const ControlSpec& spec)
 {
     if (spec.kind == ControlKind::CoordinateBox) {
@@ -44,15 +44,17 @@ void describe(QWidget* control, const ControlSpec& spec)
         control->setAccessibleDescription(description);
         control->setToolTip(description);
     } else if (auto* button = qobject_cast<QPushButton*>(control)) {
+        // The name says it all: its label, then what it does. The description
+        // adds only the shortcut; without one, there is none (a tooltip would
+        // stand in for it, read again).
+        button->setAccessibleName(messageText(buttonName(spec.text, spec.meaning)));
         const QString meaning = textOf(spec.meaning);
-        button->setAccessibleDescription(meaning);
         if (!spec.shortcut.empty()) {
             button->setShortcut(QKeySequence(latin1(spec.shortcut), QKeySequence::PortableText));
+            const QString shortcut = button->shortcut().toString(QKeySequence::NativeText);
+            button->setAccessibleDescription(shortcut);
             button->setToolTip(messageText({Text::MeaningWithShortcut,
-                {Argument::verbatim(meaning.toStdString()),
-                    Argument::verbatim(button->shortcut().toString(QKeySequence::NativeText).toStdString())}}));
-        } else {
-            button->setToolTip(meaning);
+                {Argument::verbatim(meaning.toStdString()), Argument::verbatim(shortcut.toStdString())}}));
         }
     } else {
         control->setAccessibleName(textOf(Text::Canvas));

@@ -132,6 +132,8 @@ std::string controlsJson()
             const auto box = static_cast<std::size_t>(
                 std::find(kCoordinateBoxes.begin(), kCoordinateBoxes.end(), c.name) - kCoordinateBoxes.begin());
             out += ",\"label\":" + toJson(boxName(box)) + ",\"description\":" + toJson(boxDescription(box));
+        } else if (c.kind == ControlKind::Button) {
+            out += ",\"label\":" + toJson(buttonName(c.text, c.meaning));
         }
         out += '}';
     }

@@ -158,9 +158,14 @@
         element.title = written(control.description);
         element.addEventListener('beforeinput', (event) => handlers.insert(event, index));
       } else {
-        const meaning = t(control.meaning);
-        element.setAttribute('aria-description', meaning);
-        element.title = control.shortcut ? arg(t('meaningWithShortcut'), meaning, control.shortcut) : meaning;
+        // Named by its label, then what it does; described by its shortcut
+        // alone, and without one not at all (a title would stand in, read
+        // again).
+        element.setAttribute('aria-label', written(control.label));
+        if (control.shortcut) {
+          element.setAttribute('aria-description', control.shortcut);
+          element.title = arg(t('meaningWithShortcut'), t(control.meaning), control.shortcut);
+        }
         if (control.command) element.addEventListener('click', () => handlers.command(row));
       }
       elements[control.name] = element;

@@ -85,6 +85,11 @@
         <translation>Znovu říct tvar</translation>
     </message>
     <message>
+        <source>%1, %2</source>
+        <extracomment>A button&apos;s name for screen readers: %1 its label as it shows, %2 what it does.</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
         <source>the x of corner %1</source>
         <extracomment>A box as a report names it, inside &quot;The box for %1 ...&quot;; %1 is the corner&apos;s letter.</extracomment>
         <translation>souřadnici x rohu %1</translation>

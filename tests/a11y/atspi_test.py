@@ -111,13 +111,12 @@ try:
         # description carry the picture.)
         check(canvas.description.startswith("A (0, 0)"), "the canvas describes the shape: %r" % canvas.description)
 
-    kresli = wait_for(lambda: by_role_and_name(app, pyatspi.ROLE_PUSH_BUTTON, "kresli"))
-    zvacsi = wait_for(lambda: by_role_and_name(app, pyatspi.ROLE_PUSH_BUTTON, "zvacsi"))
-    check(kresli is not None and zvacsi is not None, "buttons are named by their labels")
+    kresli = wait_for(lambda: by_role_and_name(app, pyatspi.ROLE_PUSH_BUTTON, "kresli, Draw the quadrilateral from the coordinates"))
+    zvacsi = wait_for(lambda: by_role_and_name(app, pyatspi.ROLE_PUSH_BUTTON, "zvacsi, Enlarge about A"))
+    check(kresli is not None and zvacsi is not None, "buttons are named by their labels, then what they do")
     if kresli is None or zvacsi is None:
         raise SystemExit(1)
-    check(kresli.description == "Draw the quadrilateral from the coordinates",
-          "a button's meaning is its description: %r" % kresli.description)
+    check(kresli.description == "Alt+K", "the description adds only the shortcut: %r" % kresli.description)
     binding = kresli.queryAction().getKeyBinding(0)
     check("K" in binding.upper() and "ALT" in binding.upper(), "kresli's key binding is Alt+K: %r" % binding)
     box = wait_for(lambda: find(app, lambda a: a.getRole() == pyatspi.ROLE_TEXT and a.name == "x of corner C"))

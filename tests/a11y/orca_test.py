@@ -84,7 +84,7 @@ def spoken():
 steps = []  # (what, check of what Orca said in the step)
 
 
-def step(what, keys, judge=None, settle=0.8, text=None):
+def step(what, keys, judge=None, settle=1.0, text=None):
     subprocess.run(["xdotool", "key", "Shift_R"], env=environment, check=True)
     time.sleep(0.25)
     if text is not None:
@@ -133,7 +133,8 @@ try:
     shortcuts = ["alt+k", "alt+p", "alt+m", "alt+Right", "alt+Down", "alt+z", "alt+n", "alt+9", "alt+Left", "alt+Up"]
     for place in ("from a box", "from a button"):
         if place == "from a button":
-            step("Tab to kresli", ["Tab"] * 8, settle=0.5)
+            # Its name: the label, then what it does, once.
+            step("Tab to kresli", ["Tab"] * 8, told_once(f"kresli, {ROW['drawMeaning']}"), settle=0.5)
         for shortcut in shortcuts:
             turned = ROW["turnedShape"] if shortcut == "alt+p" else None
             step(f"{place}, {shortcut}", [shortcut], shape_told_once(turned))
@@ -157,7 +158,7 @@ try:
         return lambda said: (any(label in s for s in said), f"{label!r} said")
 
     step("kresli with 12.5", ["alt+k"], all_of(told_once(ROW["notAccepted"]), plain_sentence, no_isolates,
-                                               mentions(continue_label)), settle=1.5)
+                                               mentions(continue_label)), settle=2.0)
     step("Continue", ["Return"], mentions("12"), settle=1.0)
     step("a text x, then kresli", ["alt+k"], settle=1.5, text="x")
     step("Quit", ["Tab", "Return"], settle=1.0)

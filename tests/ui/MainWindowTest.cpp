@@ -542,17 +542,17 @@ const AccessibleCase kAccessible[] = {
     {"C_Y", "y of corner C", "The y coordinate of corner C, in whole pixels", "The y coordinate of corner C, in whole pixels", nullptr},
     {"D_X", "x of corner D", "The x coordinate of corner D, in whole pixels", "The x coordinate of corner D, in whole pixels", nullptr},
     {"D_Y", "y of corner D", "The y coordinate of corner D, in whole pixels", "The y coordinate of corner D, in whole pixels", nullptr},
-    {"Kresli_B", "kresli", "Draw the quadrilateral from the coordinates", "Draw the quadrilateral from the coordinates (Alt+K)", "Alt+K"},
-    {"button1", "dolava", "Move 3 pixels left", "Move 3 pixels left (Alt+Left)", "Alt+Left"},
-    {"button2", "doprava", "Move 3 pixels right", "Move 3 pixels right (Alt+Right)", "Alt+Right"},
-    {"button3", "dola", "Move 3 pixels down", "Move 3 pixels down (Alt+Down)", "Alt+Down"},
-    {"button4", "hore", "Move 3 pixels up", "Move 3 pixels up (Alt+Up)", "Alt+Up"},
-    {"button5", "+", "Turn clockwise about A", "Turn clockwise about A (Alt+P)", "Alt+P"},
-    {"button6", "-", "Turn anticlockwise about A", "Turn anticlockwise about A (Alt+M)", "Alt+M"},
-    {"button7", "zvacsi", "Enlarge about A", "Enlarge about A (Alt+Z)", "Alt+Z"},
-    {"button8", "zmensi", "Shrink about A", "Shrink about A (Alt+N)", "Alt+N"},
-    {"button9", "button9", "Fill the shape again without clearing", "Fill the shape again without clearing (Alt+9)", "Alt+9"},
-    {"button10", "button10", "Does nothing", "Does nothing", nullptr},
+    {"Kresli_B", "kresli, Draw the quadrilateral from the coordinates", "Alt+K", "Draw the quadrilateral from the coordinates (Alt+K)", "Alt+K"},
+    {"button1", "dolava, Move 3 pixels left", "Alt+Left", "Move 3 pixels left (Alt+Left)", "Alt+Left"},
+    {"button2", "doprava, Move 3 pixels right", "Alt+Right", "Move 3 pixels right (Alt+Right)", "Alt+Right"},
+    {"button3", "dola, Move 3 pixels down", "Alt+Down", "Move 3 pixels down (Alt+Down)", "Alt+Down"},
+    {"button4", "hore, Move 3 pixels up", "Alt+Up", "Move 3 pixels up (Alt+Up)", "Alt+Up"},
+    {"button5", "+, Turn clockwise about A", "Alt+P", "Turn clockwise about A (Alt+P)", "Alt+P"},
+    {"button6", "-, Turn anticlockwise about A", "Alt+M", "Turn anticlockwise about A (Alt+M)", "Alt+M"},
+    {"button7", "zvacsi, Enlarge about A", "Alt+Z", "Enlarge about A (Alt+Z)", "Alt+Z"},
+    {"button8", "zmensi, Shrink about A", "Alt+N", "Shrink about A (Alt+N)", "Alt+N"},
+    {"button9", "button9, Fill the shape again without clearing", "Alt+9", "Fill the shape again without clearing (Alt+9)", "Alt+9"},
+    {"button10", "button10, Does nothing", "", "", nullptr},
 };
 // clang-format on
 
@@ -778,7 +778,7 @@ TEST_F(Window, TextsFollowTheLocale)
     const QJsonObject row = table[runningLanguage()].toObject();
     const auto* kresli = control<QPushButton>("Kresli_B");
     EXPECT_EQ(kresli->text(), "kresli") << "labels stay as they are";
-    EXPECT_EQ(kresli->accessibleDescription(), row["drawMeaning"].toString());
+    EXPECT_EQ(kresli->accessibleName(), "kresli, " + row["drawMeaning"].toString());
     EXPECT_EQ(control("A_X")->accessibleName(), row["xOfCornerA"].toString());
     EXPECT_EQ(control("pictureBox1")->accessibleDescription(), row["startingShape"].toString());
 

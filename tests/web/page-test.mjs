@@ -460,11 +460,11 @@ const CASES = [
         ['image', 'Canvas', 'A (0, 0), B (0, 0), C (0, 0), D (0, 0). The shape is not on the canvas.', 'Alt+W'],
         ['textbox', 'x of corner A', 'The x coordinate of corner A, in whole pixels'],
         ['textbox', 'y of corner D', 'The y coordinate of corner D, in whole pixels'],
-        ['button', 'kresli', 'Draw the quadrilateral from the coordinates', 'Alt+K'],
-        ['button', 'dolava', 'Move 3 pixels left', 'Alt+Left'],
-        ['button', '+', 'Turn clockwise about A', 'Alt+P'],
-        ['button', 'button9', 'Fill the shape again without clearing', 'Alt+9'],
-        ['button', 'button10', 'Does nothing'],
+        ['button', 'kresli, Draw the quadrilateral from the coordinates', 'Alt+K', 'Alt+K'],
+        ['button', 'dolava, Move 3 pixels left', 'Alt+Left', 'Alt+Left'],
+        ['button', '+, Turn clockwise about A', 'Alt+P', 'Alt+P'],
+        ['button', 'button9, Fill the shape again without clearing', 'Alt+9', 'Alt+9'],
+        ['button', 'button10, Does nothing'],
       ].map(([role, name, description = '', keys = '']) => [role, name, description, keys].join(' | '));
       for (const w of want) s.expect(nodes.includes(w), `the accessibility tree lacks "${w}"`);
     },
@@ -727,14 +727,14 @@ for (const [language, row] of Object.entries(LANGUAGES)) {
       const told = () => s.page.$eval('#pictureBox1', (c) => c.getAttribute('aria-description'));
       const page = await s.page.evaluate(() => ({
         lang: document.documentElement.lang,
-        draw: document.getElementById('Kresli_B').getAttribute('aria-description'),
+        draw: document.getElementById('Kresli_B').getAttribute('aria-label'),
         label: document.getElementById('Kresli_B').textContent,
         box: document.getElementById('A_X').getAttribute('aria-label'),
         buttons: [document.getElementById('continueButton').textContent, document.getElementById('quitButton').textContent],
       }));
       s.expect(page.lang === language, `the page's language is ${page.lang}`);
       s.expect(page.label === 'kresli', `the label became ${page.label}`);
-      s.expect(page.draw === row.drawMeaning, `"kresli" is described as ${page.draw}`);
+      s.expect(page.draw === `kresli, ${row.drawMeaning}`, `"kresli" is named ${page.draw}`);
       s.expect(page.box === row.xOfCornerA, `A_X is named ${page.box}`);
       s.expect(page.buttons.join() === row.buttons.map(withoutMnemonic).join(), `the report's buttons are ${page.buttons}`);
       const start = await told();
