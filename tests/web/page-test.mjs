@@ -390,11 +390,40 @@ const CASES = [
         closing: window.closeAsked === true,
       }));
       s.expect(ended.notice && ended.disabled && ended.closing, `after Quit: ${JSON.stringify(ended)}`);
-      await s.page.click('#Kresli_B').catch(() => {});
-      await s.page.keyboard.down('Alt');
-      await s.page.keyboard.press('KeyK');
-      await s.page.keyboard.up('Alt');
-      await s.checkCanvas('clicks after Quit');
+      // Nothing changes any more: no click, no shortcut, no typing, no key.
+      const before = await s.page.evaluate(() => {
+        window.liveChanges = 0;
+        new MutationObserver(() => ++window.liveChanges).observe(document.getElementById('shapeDescription'), {
+          childList: true,
+          characterData: true,
+          subtree: true,
+        });
+        return {
+          said: document.getElementById('shapeDescription').textContent,
+          values: [...document.querySelectorAll('#Form1 input')].map((b) => b.value),
+        };
+      });
+      for (const name of ['Kresli_B', 'button5', 'button2', 'button9']) await s.page.click(`#${name}`).catch(() => {});
+      for (const key of ['KeyK', 'KeyP', 'ArrowRight', 'KeyZ', 'Digit9', 'KeyW']) {
+        await s.page.keyboard.down('Alt');
+        await s.page.keyboard.press(key);
+        await s.page.keyboard.up('Alt');
+      }
+      await s.page.click('#A_X').catch(() => {});
+      await s.page.keyboard.type('5');
+      for (const key of ['Tab', 'Enter', ' ', 'Escape']) await s.page.keyboard.press(key);
+      await new Promise((resolve) => setTimeout(resolve, 200));
+      const after = await s.page.evaluate(() => ({
+        said: document.getElementById('shapeDescription').textContent,
+        values: [...document.querySelectorAll('#Form1 input')].map((b) => b.value),
+        report: document.getElementById('errorReport').open || document.getElementById('pasteReport').open,
+        liveChanges: window.liveChanges,
+      }));
+      s.expect(
+        after.said === before.said && after.values.join() === before.values.join() && !after.report && !after.liveChanges,
+        `after Quit something changed: ${JSON.stringify({ before, after })}`
+      );
+      await s.checkCanvas('clicks and keys after Quit');
     },
   },
   {
