@@ -307,6 +307,23 @@ const CASES = [
     },
   },
   {
+    name: 'a held Alt+P turns once per key repeat',
+    // WebDriver's key actions send no repeats.
+    browsers: ['chromium', 'firefox'],
+    run: async (s) => {
+      await s.command('Kresli_B');
+      // A key already down sends its repeats.
+      await s.page.keyboard.down('Alt');
+      for (let i = 0; i < 12; ++i) {
+        await s.expected.command('button5');
+        await s.page.keyboard.down('KeyP');
+      }
+      await s.page.keyboard.up('KeyP');
+      await s.page.keyboard.up('Alt');
+      await s.checkCanvas('Alt+P held for 12 presses');
+    },
+  },
+  {
     name: 'a bow tie partly off the canvas, enlarged and turned',
     run: async (s) => {
       for (const [box, text] of [['A_X', '-50'], ['A_Y', '-40'], ['B_X', '700'], ['B_Y', '600'], ['C_X', '700'], ['C_Y', '-50'], ['D_X', '-60'], ['D_Y', '590']]) {
