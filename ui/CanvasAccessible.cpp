@@ -3,6 +3,8 @@
 #include "CanvasAccessible.h"
 
 #include "Canvas.h"
+#include "CoordinateBox.h"
+#include "CoordinateBoxAccessible.h"
 #include "MainWindow.h"
 #include "ShapeAnnouncer.h"
 
@@ -19,6 +21,8 @@ QAccessibleInterface* accessibleFor(const QString& className, QObject* object)
         return new CanvasAccessible(widget);
     if (className == QLatin1String(MainWindow::staticMetaObject.className()))
         return new QAccessibleWidget(widget, QAccessible::Window);
+    if (className == QLatin1String(CoordinateBox::staticMetaObject.className()))
+        return new CoordinateBoxAccessible(widget);
     if (className == QLatin1String(ShapeAnnouncer::staticMetaObject.className()))
         return new QAccessibleWidget(widget, QAccessible::Notification);
     return nullptr;

@@ -8,7 +8,8 @@ namespace Tetrafor {
 
 // The canvas as assistive technology sees it: an image whose description is
 // the shape in words. installFactory() also makes the main window a frame
-// (a plain QWidget would be exposed as a filler).
+// (a plain QWidget would be exposed as a filler), the announcer a
+// notification and the boxes CoordinateBoxAccessible.
 class CanvasAccessible : public QAccessibleWidget, public QAccessibleImageInterface {
 public:
     explicit CanvasAccessible(QWidget* canvas);

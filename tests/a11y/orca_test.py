@@ -84,13 +84,13 @@ def spoken():
 steps = []  # (what, check of what Orca said in the step)
 
 
-def step(what, keys, judge=None, settle=1.0, text=None):
+def step(what, keys, judge=None, settle=1.0, text=None, delay=60):
     subprocess.run(["xdotool", "key", "Shift_R"], env=environment, check=True)
     time.sleep(0.25)
     if text is not None:
         subprocess.run(["xdotool", "type", "--delay", "40", text], env=environment, check=True)
     if keys:
-        subprocess.run(["xdotool", "key", "--delay", "60", *keys], env=environment, check=True)
+        subprocess.run(["xdotool", "key", "--delay", str(delay), *keys], env=environment, check=True)
     time.sleep(settle)
     steps.append((what, judge))
 
@@ -133,8 +133,13 @@ try:
     shortcuts = ["alt+k", "alt+p", "alt+m", "alt+Right", "alt+Down", "alt+z", "alt+n", "alt+9", "alt+Left", "alt+Up"]
     for place in ("from a box", "from a button"):
         if place == "from a button":
-            # Its name: the label, then what it does, once.
-            step("Tab to kresli", ["Tab"] * 8, told_once(f"kresli, {ROW['drawMeaning']}"), settle=0.5)
+            # Through the boxes, each read as it holds ("100", not "10"),
+            # to "kresli", named by its label, then what it does, once.
+            def boxes_whole(said):
+                values = [re.match(r"-?[0-9]+", s).group() for s in said if re.match(r"-?[0-9]+( |\.|$)", s)]
+                return all(v in ("100", "200") for v in values) and len(values) >= 7, f"the boxes read whole: {values}"
+            step("Tab to kresli", ["Tab"] * 8, all_of(boxes_whole, told_once(f"kresli, {ROW['drawMeaning']}")),
+                 delay=500)
         for shortcut in shortcuts:
             turned = ROW["turnedShape"] if shortcut == "alt+p" else None
             step(f"{place}, {shortcut}", [shortcut], shape_told_once(turned))
