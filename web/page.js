@@ -262,12 +262,22 @@
     // A report of the core: {title, details, box}.
     function show(dialog, prefix, report, then) {
       const title = t(report.title);
+      const sentence = written(report.details);
       document.getElementById(prefix + 'Text').textContent = title;
-      document.getElementById(prefix + 'Details').textContent = written(report.details);
+      document.getElementById(prefix + 'Details').textContent = sentence;
+      const spoken = document.getElementById(prefix + 'Spoken');
+      spoken.textContent = '';
       dialog.setAttribute('aria-label', title);
       afterReport = then;
       dialog.returnValue = '';
       dialog.showModal();
+      // Screen readers read a page's dialog by its focused button alone: the
+      // report is said through the dialog's own live region, once it is
+      // open, in one piece, without the marks that isolate the quote for
+      // the eye.
+      setTimeout(() => {
+        if (dialog.open) spoken.textContent = `${title} ${sentence.replace(/[\u2066-\u2069]/g, '')}`;
+      }, 150);
     }
     return {
       // Open as long as a dialog shows, not until its close event has run:
@@ -327,16 +337,19 @@
     // The shape in words, for screen readers: the canvas's description and,
     // after a command or when asked, a live region that they read out.
     const description = document.getElementById('shapeDescription');
+    // Orca drops a live region's text that is the same as the last one it
+    // was given (after "button9", or when asked again): every other time a
+    // trailing no-break space, which it trims, makes it new.
+    let alternate = false;
     function describeShape(aloud = true) {
       const text = written(json(core._tetrafor_shape_in_words()));
       canvas.element.setAttribute('aria-description', text);
-      if (aloud) description.textContent = text;
+      if (!aloud) return;
+      alternate = !alternate;
+      description.textContent = alternate ? text : text + '\u00a0';
     }
-    // The same words again are a change too, once the region was emptied.
     function sayShapeAgain() {
-      if (!core) return;
-      description.textContent = '';
-      setTimeout(describeShape, 50);
+      if (core) describeShape();
     }
     // Told after the pixels, not before them: a screen reader speaks it
     // later anyway, and commands in quick succession (a held shortcut) are
