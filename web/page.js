@@ -339,14 +339,22 @@
     const description = document.getElementById('shapeDescription');
     // Orca drops a live region's text that is the same as the last one it
     // was given (after "button9", or when asked again): every other time a
-    // trailing no-break space, which it trims, makes it new.
+    // trailing no-break space, which it trims, makes it new. Firefox tells
+    // only what changed in a region's text, so the region is emptied first
+    // and written a moment later, whole.
     let alternate = false;
+    let writing = 0;
     function describeShape(aloud = true) {
       const text = written(json(core._tetrafor_shape_in_words()));
       canvas.element.setAttribute('aria-description', text);
       if (!aloud) return;
       alternate = !alternate;
-      description.textContent = alternate ? text : text + '\u00a0';
+      const said = alternate ? text : text + '\u00a0';
+      description.textContent = '';
+      clearTimeout(writing);
+      writing = setTimeout(() => {
+        description.textContent = said;
+      }, 30);
     }
     function sayShapeAgain() {
       if (core) describeShape();
@@ -401,9 +409,13 @@
       waiting.length = 0;
       form.inert = true;
       for (const element of Object.values(elements)) element.disabled = true;
+      // Shown first and written a moment later: a status that appears with
+      // its text already in it is not read out.
       const notice = document.getElementById('ended');
-      notice.textContent = t('exerciseEnded');
       notice.hidden = false;
+      setTimeout(() => {
+        notice.textContent = t('exerciseEnded');
+      }, 150);
       window.close();
     }
 

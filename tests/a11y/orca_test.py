@@ -1,13 +1,13 @@
 # SPDX-License-Identifier: MIT
 # SPDX-FileCopyrightText: 2026 The Tetrafor developers
-"""Orca, Debian's screen reader, on the real window: the learner's path with
-real keys, held to what Orca would say (the SPEECH OUTPUT lines of its debug
-log). It runs on its own X server (Xvfb) with a window manager (openbox, which
-gives the focus back after a report), its own accessibility bus and a silent
-speech server, in the language given.
+"""Orca, Debian's screen reader, on the real window or on the page in
+Firefox: the learner's path with real keys, held to what Orca would say (the
+SPEECH OUTPUT lines of its debug log). It runs on its own X server (Xvfb) with
+a window manager (openbox, which gives the focus back after a report), its
+own accessibility bus and a silent speech server, in the language given.
 
-Usage: orca_test.py PROGRAM LANGUAGE   (under dbus-run-session; LANGUAGE is a
-key of tests/languages.json)"""
+Usage: orca_test.py PROGRAM|PAGE.html LANGUAGE   (under dbus-run-session;
+LANGUAGE is a key of tests/languages.json)"""
 import json
 import os
 import re
@@ -18,6 +18,7 @@ import tempfile
 import time
 
 PROGRAM, LANGUAGE = sys.argv[1], sys.argv[2]
+PAGE = PROGRAM.endswith(".html")
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROW = json.load(open(os.path.join(HERE, "..", "languages.json"), encoding="utf-8"))[LANGUAGE]
 failures = []
@@ -124,8 +125,22 @@ program = None
 try:
     check(wait_until(lambda: os.path.exists(log) and os.path.getsize(log) > 0, 30) is not None, "Orca started")
     time.sleep(3)
-    program = start([PROGRAM], env=dict(environment, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1"))
-    time.sleep(4)
+    if PAGE:
+        # Firefox in the learner's language, with a profile of its own.
+        profile = os.path.join(work, "firefox")
+        os.makedirs(profile)
+        with open(os.path.join(profile, "user.js"), "w") as prefs:
+            language = ROW["locale"].replace("_", "-") if LANGUAGE != "en" else "en-US"
+            prefs.write(f'user_pref("intl.accept_languages", "{language}");\n')
+            prefs.write('user_pref("browser.shell.checkDefaultBrowser", false);\n')
+            prefs.write('user_pref("datareporting.policy.dataSubmissionEnabled", false);\n')
+        program = start(["firefox-esr", "--no-remote", "--profile", profile, "file://" + os.path.abspath(PROGRAM)],
+                        env=dict(environment, GNOME_ACCESSIBILITY="1"))
+        time.sleep(15)
+        step("Tab to the first box", ["Tab"])
+    else:
+        program = start([PROGRAM], env=dict(environment, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1"))
+        time.sleep(4)
 
     # Every shortcut says the new shape, once, from a box (the first has the
     # focus) and from a button; "kresli" then "+" give the table's turned
@@ -137,12 +152,17 @@ try:
             # to "kresli", named by its label, then what it does, once.
             def boxes_whole(said):
                 values = [re.match(r"-?[0-9]+", s).group() for s in said if re.match(r"-?[0-9]+( |\.|$)", s)]
+                if PAGE:
+                    values = re.findall(r"\b[A-D] entry (-?[0-9]+)", " ".join(said))
                 return all(v in ("100", "200") for v in values) and len(values) >= 7, f"the boxes read whole: {values}"
             step("Tab to kresli", ["Tab"] * 8, all_of(boxes_whole, told_once(f"kresli, {ROW['drawMeaning']}")),
                  delay=500)
         for shortcut in shortcuts:
             turned = ROW["turnedShape"] if shortcut == "alt+p" else None
-            step(f"{place}, {shortcut}", [shortcut], shape_told_once(turned))
+            # In a browser Orca takes Alt and a digit for a switch of tabs and
+            # drops what a live region says right after it.
+            judge = None if PAGE and shortcut == "alt+9" else shape_told_once(turned)
+            step(f"{place}, {shortcut}", [shortcut], judge)
         step(f"{place}, alt+w says the shape again", ["alt+w"], shape_told_once())
 
     # A text that is not a whole number: the report, read once and whole,
@@ -166,9 +186,20 @@ try:
                                                mentions(continue_label)), settle=2.0)
     step("Continue", ["Return"], mentions("12"), settle=1.0)
     step("a text x, then kresli", ["alt+k"], settle=1.5, text="x")
-    step("Quit", ["Tab", "Return"], settle=1.0)
-    check(wait_until(lambda: program.poll() is not None, 10) is not None and program.returncode == 0,
-          "Quit ends the program with status 0")
+    if PAGE:
+        # Firefox lets the page close a window that holds it alone; where it
+        # may not, the page says that the exercise has ended and then hears
+        # nothing more.
+        step("Quit", ["Tab", "Return"], settle=1.5)
+        if wait_until(lambda: program.poll() is not None, 5) is not None:
+            check(True, "Quit closed the page's window")
+        else:
+            steps[-1] = ("Quit", told_once(ROW["exerciseEnded"]))
+            step("a shortcut after Quit", ["alt+k"], lambda said: (not any("A (" in s for s in said), "nothing said"))
+    else:
+        step("Quit", ["Tab", "Return"], settle=1.0)
+        check(wait_until(lambda: program.poll() is not None, 10) is not None and program.returncode == 0,
+              "Quit ends the program with status 0")
 finally:
     # The program, then Orca, which writes out its log as it stops, then the
     # rest.

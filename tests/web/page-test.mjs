@@ -400,7 +400,7 @@ const CASES = [
       s.expect(/^The box for the y of corner A holds .*2147483648.*, which is outside /.test(report.details), report.details);
       await s.page.click('#quitButton');
       s.expected.ended = true;
-      await s.settle(() => !document.getElementById('ended').hidden);
+      await s.settle(() => !document.getElementById('ended').hidden && document.getElementById('ended').textContent !== '');
       const ended = await s.page.evaluate(() => ({
         notice: !document.getElementById('ended').hidden && document.getElementById('ended').textContent,
         disabled: [...document.querySelectorAll('#Form1 button, #Form1 input')].every((e) => e.disabled),
