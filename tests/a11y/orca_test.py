@@ -164,6 +164,10 @@ try:
             judge = None if PAGE and shortcut == "alt+9" else shape_told_once(turned)
             step(f"{place}, {shortcut}", [shortcut], judge)
         step(f"{place}, alt+w says the shape again", ["alt+w"], shape_told_once())
+    # By the button itself: Space on the focused "kresli", then on "dolava".
+    step("kresli pressed by Space", ["space"], shape_told_once())
+    step("Tab to dolava, pressed by Space", ["Tab", "space"], shape_told_once(), delay=500)
+    step("back to kresli", ["shift+Tab"], settle=0.5)
 
     # A text that is not a whole number: the report, read once and whole,
     # without the quote's isolate marks read out; Continue gives the box back.
