@@ -202,8 +202,12 @@ TEST(CoreInterfaceControls, TheTableCrossesAsJson)
         json.find(
             "{\"kind\":\"button\",\"name\":\"button1\",\"x\":632,\"y\":280,\"width\":56,\"height\":40,"
             "\"text\":\"dolava\",\"largeFont\":false,\"command\":true,\"readsBoxes\":false,\"shortcut\":\"Alt+Left\","
-            "\"meaning\":\"moveLeftMeaning\"}"),
-        std::string::npos);
+            "\"meaning\":\"moveLeftMeaning\",\"label\":{\"text\":\"labelAndMeaning\",\"arguments\":[{\"verbatim\":"
+            "\"dolava\"},{\"message\":{\"text\":\"moveLeftMeaning\",\"arguments\":[]}}]}}"),
+        std::string::npos)
+        << json;
+    // The key of the whole window that no control carries.
+    EXPECT_NE(json.find("\"sayShape\":{\"shortcut\":\"Alt+W\",\"meaning\":\"sayShapeMeaning\"}"), std::string::npos);
     // A box's name and description are the core's, as the window's are.
     EXPECT_NE(json.find("\"meaning\":\"none\",\"label\":{\"text\":\"yOfCorner\",\"arguments\":[{\"verbatim\":\"A\"}]},"
                         "\"description\":{\"text\":\"yBoxDescription\",\"arguments\":[{\"verbatim\":\"A\"}]}}"),
