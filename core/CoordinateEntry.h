@@ -8,6 +8,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -16,6 +17,16 @@ namespace Tetrafor {
 // The eight coordinate boxes in the order they are read: A's x and y, then B's...
 inline constexpr std::array<std::string_view, 8> kCoordinateBoxes{
     "A_X", "A_Y", "B_X", "B_Y", "C_X", "C_Y", "D_X", "D_Y"};
+
+// Which of the eight a box of that name is, if it is one.
+constexpr std::optional<std::size_t> coordinateBoxIndex(std::string_view name) noexcept
+{
+    for (std::size_t i = 0; i < kCoordinateBoxes.size(); ++i) {
+        if (kCoordinateBoxes[i] == name)
+            return i;
+    }
+    return std::nullopt;
+}
 
 // The most characters (UTF-16 units, as text fields count them) a box holds: far more than any coordinate
 // needs, so that whatever it holds stays cheap to show, edit and report.

@@ -13,10 +13,10 @@ namespace {
 
 Report refusal(const CoordinateError& error)
 {
-    const auto named = std::find(kCoordinateBoxes.begin(), kCoordinateBoxes.end(), error.box());
-    if (named == kCoordinateBoxes.end())
+    const auto named = coordinateBoxIndex(error.box());
+    if (!named)
         return {Text::CommandFailed, {Text::None, {Argument::verbatim(error.what())}}, std::nullopt};
-    const auto index = static_cast<std::size_t>(named - kCoordinateBoxes.begin());
+    const std::size_t index = *named;
     Message details;
     details.arguments = {Argument::of(boxPhrase(index)), Argument::quote(error.text())};
     if (error.why() == ParseStatus::RangeError) {

@@ -80,7 +80,7 @@ struct TextRow {
 // The English texts; %1 ... %9 are filled by Message's arguments. lupdate
 // reads them from here, a translator's notes (//:) included.
 // clang-format off
-inline constexpr std::array<TextRow, 46> kTexts{{
+inline constexpr auto kTexts = std::to_array<TextRow>({
     {Text::None, "none", "%1"}, // the first argument alone
     //: The program's name, as a screen reader announces the window.
     {Text::ProgramName, "programName", TETRAFOR_TRANSLATE_NOOP("Tetrafor", "Tetrafor")},
@@ -143,7 +143,7 @@ inline constexpr std::array<TextRow, 46> kTexts{{
     {Text::WhollyOnTheCanvas, "whollyOnTheCanvas", TETRAFOR_TRANSLATE_NOOP("Tetrafor", "The shape is wholly on the canvas.")},
     {Text::PartlyOnTheCanvas, "partlyOnTheCanvas", TETRAFOR_TRANSLATE_NOOP("Tetrafor", "The shape is partly on the canvas.")},
     {Text::NotOnTheCanvas, "notOnTheCanvas", TETRAFOR_TRANSLATE_NOOP("Tetrafor", "The shape is not on the canvas.")},
-}};
+});
 // clang-format on
 
 // The English source of a text, which is also its key in the translations.

@@ -21,15 +21,6 @@ using Corners = Shape::Corners;
 constexpr float kInf = std::numeric_limits<float>::infinity();
 const BoxTexts kStartingTexts{"100", "100", "200", "100", "200", "200", "100", "200"};
 
-const ControlSpec& row(std::string_view name)
-{
-    for (const ControlSpec& c : kControls) {
-        if (c.name == name)
-            return c;
-    }
-    throw std::out_of_range(std::string(name));
-}
-
 // A message written out in English with plain numbers, enough to read what
 // it says; the front ends' own writing is tested with them.
 std::string plain(const Message& message)
@@ -67,35 +58,22 @@ protected:
 };
 
 // Each button of the table runs its command from its row alone: clear, its
-// step, fill (the refill only fills; button10 does nothing at all).
+// step, fill (the refill only fills; a button without a command does nothing
+// at all). The step's corners are the goldens', worked out apart from Shape.
 TEST_F(ExerciseFromTheSquare, EachRowRunsItsCommand)
 {
-    const struct {
-        const char* button;
-        const char* golden; // nullptr: the shape stays the square
-    } cases[] = {
-        {"button1", "moveLeft"},
-        {"button2", "moveRight"},
-        {"button3", "moveDown"},
-        {"button4", "moveUp"},
-        {"button5", "turnPlus"},
-        {"button6", "turnMinus"},
-        {"button7", "enlarge"},
-        {"button8", "shrink"},
-        {"button9", nullptr},
-        {"button10", nullptr},
-        {"Kresli_B", nullptr},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.button);
+    for (const ControlSpec& spec : kControls) {
+        if (spec.kind != ControlKind::Button)
+            continue;
+        SCOPED_TRACE(spec.name);
         Exercise e;
         ASSERT_FALSE(e.run(Command::Draw, kStartingTexts).report);
         const std::uint64_t clears = e.picture().clears;
-        const ControlSpec& spec = row(c.button);
         const Outcome outcome = e.run(spec.command, kStartingTexts);
         EXPECT_EQ(outcome.ran, spec.command != Command::None);
         EXPECT_FALSE(outcome.report);
-        const Corners& expected = c.golden ? Goldens::fromTheSquare(c.golden) : Goldens::kSquare;
+        const auto step = stepOf(spec.command);
+        const Corners& expected = step ? Goldens::afterOneStep(*step) : Goldens::kSquare;
         EXPECT_TRUE(sameBits(e.shape().corners(), expected));
         const bool clears_ = spec.command != Command::Refill && spec.command != Command::None;
         EXPECT_EQ(e.picture().clears, clears + (clears_ ? 1 : 0));
@@ -227,8 +205,11 @@ TEST(Exercise, ScalingAboutAnInfiniteCornerA)
 TEST(RasterRandom, IncrementalPaintingEqualsAFreshOneAndTellsWhatChanged)
 {
     std::mt19937 random(20261214);
-    const Command commands[] = {Command::MoveLeft, Command::MoveRight, Command::MoveUp, Command::MoveDown,
-        Command::TurnPlus, Command::TurnMinus, Command::Enlarge, Command::Shrink, Command::Refill, Command::Draw};
+    std::vector<Command> commands; // every command of the table
+    for (const ControlSpec& c : kControls) {
+        if (c.command != Command::None)
+            commands.push_back(c.command);
+    }
     const double ratios[] = {1.0, 1.5, 2.0};
     Exercise exercise;
     Raster raster({0, 1, 2});

@@ -26,6 +26,32 @@ struct StepRow {
 
 inline const Shape::Corners kSquare{{{100, 100}, {200, 100}, {200, 200}, {100, 200}}};
 
+// From the square, each step of core/Shape.h once, in its order.
+struct OneStep {
+    Step step;
+    Shape::Corners expected;
+};
+
+inline const std::array<OneStep, 8> kEachStep{{
+    {Step::MoveLeft, {{{97, 100}, {197, 100}, {197, 200}, {97, 200}}}},
+    {Step::MoveRight, {{{103, 100}, {203, 100}, {203, 200}, {103, 200}}}},
+    {Step::MoveUp, {{{100, 97}, {200, 97}, {200, 197}, {100, 197}}}},
+    {Step::MoveDown, {{{100, 103}, {200, 103}, {200, 203}, {100, 203}}}},
+    {Step::TurnPlus, {{{100, 100}, {0x1.86389cp+7f, 0x1.05c5eap+7f}, {0x1.4872b2p+7f, 0x1.c3fe88p+7f}, {0x1.14742cp+6f, 0x1.86389cp+7f}}}},
+    {Step::TurnMinus, {{{100, 100}, {0x1.86389cp+7f, 0x1.14742cp+6f}, {0x1.c3fe88p+7f, 0x1.4872b2p+7f}, {0x1.05c5eap+7f, 0x1.86389cp+7f}}}},
+    {Step::Enlarge, {{{100, 100}, {205, 100}, {205, 205}, {100, 205}}}},
+    {Step::Shrink, {{{100, 100}, {195, 100}, {195, 195}, {100, 195}}}},
+}};
+
+inline const Shape::Corners& afterOneStep(Step step)
+{
+    for (const OneStep& row : kEachStep) {
+        if (row.step == step)
+            return row.expected;
+    }
+    throw std::out_of_range("no golden row for that step");
+}
+
 // From the square, each sequence of steps.
 inline const std::vector<StepRow> kFromTheSquare{
     // B (197.0000, 100.0000), C (197.0000, 200.0000), D (97.0000, 200.0000)
@@ -80,11 +106,15 @@ struct TieRow {
 
 // One step on B near a rounding tie (C and D on A): only the written order
 // of operations gives these bits; the rewrite named in each row does not.
-inline const std::array<TieRow, 12> kTies{{
+inline const std::array<TieRow, 14> kTies{{
     // SumsInOrder: x would be 0x1.0b6d38p+0f
     {"turnPlusXSumsInOrder", Step::TurnPlus, {1, 0}, {0x1.0c0398p+0f, -0x1.e7e146p-30f}, {0x1.0b6d36p+0f, 0x1.daf8eep-7f}},
     // SumsInOrder: y would be 0x1.5ccd18p+0f
     {"turnPlusYSumsInOrder", Step::TurnPlus, {0, 1}, {0x1.75a888p-30f, 0x1.619266p+0f}, {-0x1.e22f74p-4f, 0x1.5ccd1ap+0f}},
+    // SumsInOrder: x would be 0x1.0b6d38p+0f
+    {"turnMinusXSumsInOrder", Step::TurnMinus, {1, 0}, {0x1.0c0398p+0f, 0x1.e7e146p-30f}, {0x1.0b6d36p+0f, -0x1.daf8eep-7f}},
+    // SumsInOrder: y would be 0x1.5ccd18p+0f
+    {"turnMinusYSumsInOrder", Step::TurnMinus, {0, 1}, {-0x1.75a888p-30f, 0x1.619266p+0f}, {0x1.e22f74p-4f, 0x1.5ccd1ap+0f}},
     // NotAffine: x would be 0x1.9b6df2p+8f
     {"enlargeAboutANotAffine", Step::Enlarge, {-0x1.4fe704p+8f, 0}, {0x1.77d79ep+8f, 0}, {0x1.9b6dfp+8f, 0}},
     // NotAffine: x would be 0x1.68fd24p+3f

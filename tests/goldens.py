@@ -53,7 +53,17 @@ def constants():
     }
 
 
+def steps():
+    """The steps of core/Shape.h's enum, in its order."""
+    source = (ROOT / 'core' / 'Shape.h').read_text()
+    body = re.search(r'enum class Step\s*\{([^}]*)\}', source)
+    if not body:
+        sys.exit('goldens.py: enum class Step not found in core/Shape.h')
+    return re.findall(r'^\s*([A-Z]\w*)\s*,', re.sub(r'//[^\n]*', '', body.group(1)), re.M)
+
+
 K = constants()
+STEPS = steps()
 COS = math.cos(K['angle'])  # glibc's, as std::cos
 SIN = math.sin(K['angle'])
 
@@ -77,9 +87,11 @@ def step(corners, name, rewrite=None):
             nx, ny = (dx * COS - dy * SIN) + ax, (dx * SIN + dy * COS) + ay
         elif name == 'TurnMinus':
             nx, ny = (dx * COS + dy * SIN) + ax, ((-dx) * SIN + dy * COS) + ay
-        else:
+        elif name in ('Enlarge', 'Shrink'):
             k = K['enlarge'] if name == 'Enlarge' else K['shrink']
             nx, ny = dx * k + ax, dy * k + ay
+        else:
+            sys.exit(f'goldens.py: teach step() the step {name} of core/Shape.h')
         out.append((f32(nx), f32(ny)))
     return out
 
@@ -95,7 +107,8 @@ def fma(a, b, c):
 # Plausible rewrites of a step that the near-tie rows must tell apart.
 REWRITES = {
     'SumsInOrder': lambda n, x, y, ax, ay, dx, dy: (
-        (dx * COS + (ax - dy * SIN)), (dx * SIN + (dy * COS + ay))),
+        ((dx * COS + (ax - dy * SIN)), (dx * SIN + (dy * COS + ay))) if n == 'TurnPlus'
+        else ((dx * COS + (dy * SIN + ax)), ((-dx) * SIN + (dy * COS + ay)))),
     'NotAffine': lambda n, x, y, ax, ay, dx, dy: (
         x * factor(n) + ax * (1 - factor(n)), y * factor(n) + ay * (1 - factor(n))),
     'ProductInDouble': lambda n, x, y, ax, ay, dx, dy: (
@@ -108,16 +121,9 @@ REWRITES = {
 
 SQUARE = [(100.0, 100.0), (200.0, 100.0), (200.0, 200.0), (100.0, 200.0)]
 
-# Sequences from the square: name, steps, and the note the reader gets.
-FROM_THE_SQUARE = [
-    ('moveLeft', ['MoveLeft'], None),
-    ('moveRight', ['MoveRight'], None),
-    ('moveUp', ['MoveUp'], None),
-    ('moveDown', ['MoveDown'], None),
-    ('turnPlus', ['TurnPlus'], None),
-    ('turnMinus', ['TurnMinus'], None),
-    ('enlarge', ['Enlarge'], None),
-    ('shrink', ['Shrink'], None),
+# Sequences from the square: name, steps, and the note the reader gets. Each
+# step alone comes first by itself, named as the step in lower camel case.
+FROM_THE_SQUARE = [(name[0].lower() + name[1:], [name], None) for name in STEPS] + [
     ('turnPlusThenMinus', ['TurnPlus', 'TurnMinus'], 'the opposite turn restores B and D, C only up to rounding'),
     ('enlargeThenShrink', ['Enlarge', 'Shrink'], '1.05 * 0.95 = 0.9975, not 1'),
     ('shrinkThenEnlarge', ['Shrink', 'Enlarge'], 'in either order'),
@@ -133,6 +139,9 @@ FROM_THE_SQUARE = [
 TIES = [
     ('turnPlusXSumsInOrder', 'TurnPlus', 'SumsInOrder', 0, (1.0, 0.0), ('0x1.0c0398p+0', '-0x1.e7e146p-30')),
     ('turnPlusYSumsInOrder', 'TurnPlus', 'SumsInOrder', 1, (0.0, 1.0), ('0x1.75a888p-30', '0x1.619266p+0')),
+    # The anticlockwise turn's, mirrored from the clockwise ones.
+    ('turnMinusXSumsInOrder', 'TurnMinus', 'SumsInOrder', 0, (1.0, 0.0), ('0x1.0c0398p+0', '0x1.e7e146p-30')),
+    ('turnMinusYSumsInOrder', 'TurnMinus', 'SumsInOrder', 1, (0.0, 1.0), ('-0x1.75a888p-30', '0x1.619266p+0')),
     ('enlargeAboutANotAffine', 'Enlarge', 'NotAffine', 0, ('-0x1.4fe704p+8', 0.0), ('0x1.77d79ep+8', 0.0)),
     ('shrinkAboutANotAffine', 'Shrink', 'NotAffine', 0, ('-0x1.91cdfap+4', 0.0), ('0x1.a64892p+3', 0.0)),
     ('enlargeXProductInDouble', 'Enlarge', 'ProductInDouble', 0, ('-0x1.d2df38p+12', 0.0), ('-0x1.2abdcp+12', 0.0)),
@@ -146,6 +155,16 @@ TIES = [
     ('shrinkWithoutFusedMultiplyAdd', 'Shrink', 'WithoutFusedMultiplyAdd', 0, ('-0x1.ecb9fap-2', 0.0),
      ('0x1.bf1354p-1', 0.0)),
 ]
+
+
+# Each step of core/Shape.h has near-tie rows above, or here the reason it
+# needs none: --check fails for a step with neither.
+NO_TIES = {
+    'MoveLeft': 'one float addition of a constant, rounded once: no order of operations to get wrong',
+    'MoveRight': 'one float addition of a constant, rounded once',
+    'MoveUp': 'one float addition of a constant, rounded once',
+    'MoveDown': 'one float addition of a constant, rounded once',
+}
 
 
 def number(v):
@@ -225,6 +244,28 @@ def header():
         '};',
         '',
         f'inline const Shape::Corners kSquare{cpp_corners(SQUARE)};',
+        '',
+        '// From the square, each step of core/Shape.h once, in its order.',
+        'struct OneStep {',
+        '    Step step;',
+        '    Shape::Corners expected;',
+        '};',
+        '',
+        f'inline const std::array<OneStep, {len(STEPS)}> kEachStep{{{{',
+    ]
+    for name in STEPS:
+        lines.append(f'    {{Step::{name}, {cpp_corners(run(SQUARE, [name]))}}},')
+    lines += [
+        '}};',
+        '',
+        'inline const Shape::Corners& afterOneStep(Step step)',
+        '{',
+        '    for (const OneStep& row : kEachStep) {',
+        '        if (row.step == step)',
+        '            return row.expected;',
+        '    }',
+        '    throw std::out_of_range("no golden row for that step");',
+        '}',
         '',
         '// From the square, each sequence of steps.',
         'inline const std::vector<StepRow> kFromTheSquare{',
@@ -313,6 +354,11 @@ def main():
     if not HEADER.exists() or HEADER.read_text() != text:
         print(f'{HEADER.relative_to(ROOT)} is stale: run tests/goldens.py --write')
         failed = True
+    tied = {row[1] for row in TIES}
+    for name in STEPS:
+        if name not in tied and name not in NO_TIES:
+            print(f'{name}: a step of core/Shape.h with no near-tie row in TIES and no reason in NO_TIES')
+            failed = True
     for name, step_name, rewrite, axis, a, b, right, other in ties():
         if right[axis] == other[axis]:
             print(f'{name}: no longer tells the written order from {rewrite}: run tests/goldens.py --find-ties')

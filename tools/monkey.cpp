@@ -288,24 +288,16 @@ const ControlSpec* control(const std::string& name)
     return nullptr;
 }
 
-std::size_t boxIndex(const std::string& name)
-{
-    return static_cast<std::size_t>(
-        std::find(kCoordinateBoxes.begin(), kCoordinateBoxes.end(), name) - kCoordinateBoxes.begin());
-}
+std::size_t boxIndex(const std::string& name) { return coordinateBoxIndex(name).value(); }
 
+// Qt's portable names of the table's keys ("Left", "K", "9") are X's keysym
+// names too; a letter is pressed as its lower case, without Shift.
 KeySym shortcutKey(std::string_view shortcut)
 {
-    const std::string key(shortcut.substr(shortcut.find('+') + 1));
-    if (key == "Left")
-        return XK_Left;
-    if (key == "Right")
-        return XK_Right;
-    if (key == "Up")
-        return XK_Up;
-    if (key == "Down")
-        return XK_Down;
-    return static_cast<KeySym>(std::tolower(static_cast<unsigned char>(key[0])));
+    const std::string key(splitShortcut(shortcut).key);
+    if (key.size() == 1)
+        return static_cast<KeySym>(std::tolower(static_cast<unsigned char>(key[0])));
+    return XStringToKeysym(key.c_str());
 }
 
 // The actions a learner, and a hostile one, takes, with their weights.

@@ -37,8 +37,7 @@ QFont largeButtonFont() { return QFont(QStringLiteral("Microsoft Sans Serif"), 1
 void describe(QWidget* control, const ControlSpec& spec)
 {
     if (spec.kind == ControlKind::CoordinateBox) {
-        const auto box = static_cast<std::size_t>(
-            std::find(kCoordinateBoxes.begin(), kCoordinateBoxes.end(), spec.name) - kCoordinateBoxes.begin());
+        const std::size_t box = coordinateBoxIndex(spec.name).value();
         control->setAccessibleName(messageText(boxName(box)));
         const QString description = messageText(boxDescription(box));
         control->setAccessibleDescription(description);

@@ -93,7 +93,8 @@ const char* kindName(ControlKind kind)
 std::string controlsJson()
 {
     std::string out = "{\"width\":" + std::to_string(kClientWidth) + ",\"height\":" + std::to_string(kClientHeight)
-        + ",\"maxLength\":" + std::to_string(kMaxBoxLength) + ",\"context\":";
+        + ",\"maxLength\":" + std::to_string(kMaxBoxLength) + ",\"narrowColumns\":" + std::to_string(kNarrowColumns)
+        + ",\"context\":";
     appendJsonString(out, kTextContext);
     out += ",\"texts\":{";
     for (const TextRow& row : kTexts) {
@@ -105,6 +106,8 @@ std::string controlsJson()
     }
     out += "},\"sayShape\":{\"shortcut\":";
     appendJsonString(out, kSayShapeShortcut);
+    out += ",\"key\":";
+    appendJsonString(out, splitShortcut(kSayShapeShortcut).key);
     out += ",\"meaning\":";
     appendJsonString(out, kTexts[static_cast<std::size_t>(Text::SayShapeMeaning)].key);
     out += "},\"controls\":[";
@@ -124,13 +127,19 @@ std::string controlsJson()
         out += c.command == Command::None ? "false" : "true";
         out += ",\"readsBoxes\":";
         out += readsBoxes(c.command) ? "true" : "false";
+        out += ",\"clears\":";
+        out += clearsCanvas(c.command) ? "true" : "false";
         out += ",\"shortcut\":";
         appendJsonString(out, c.shortcut);
+        out += ",\"key\":";
+        appendJsonString(out, splitShortcut(c.shortcut).key);
+        out += ",\"narrow\":[" + std::to_string(c.narrow.row) + ',' + std::to_string(c.narrow.column) + ','
+            + std::to_string(c.narrow.span) + ']';
         out += ",\"meaning\":";
         appendJsonString(out, kTexts[static_cast<std::size_t>(c.meaning)].key);
         if (c.kind == ControlKind::CoordinateBox) {
-            const auto box = static_cast<std::size_t>(
-                std::find(kCoordinateBoxes.begin(), kCoordinateBoxes.end(), c.name) - kCoordinateBoxes.begin());
+            const std::size_t box = coordinateBoxIndex(c.name).value();
+            out += ",\"box\":" + std::to_string(box);
             out += ",\"label\":" + toJson(boxName(box)) + ",\"description\":" + toJson(boxDescription(box));
         } else if (c.kind == ControlKind::Button) {
             out += ",\"label\":" + toJson(buttonName(c.text, c.meaning));

@@ -118,6 +118,14 @@ const controls = table.controls
 const places = table.controls
   .map((c) => `#${c.name}{left:${c.x}px;top:${c.y}px;width:${c.width}px;height:${c.height}px}`)
   .join('\n');
+// On a narrow screen, each control's cell of the grid, from its row: grid
+// lines count from 1.
+const narrowPlaces = table.controls
+  .map(({ name, narrow: [row, column, span] }) => {
+    if (!span) throw new Error(`${name} has no place in the narrow layout`);
+    return `#${name}{grid-area:${row + 1}/${column + 1}/span 1/span ${span}}`;
+  })
+  .join('\n');
 // What the script needs of the table: each control's kind, name, command
 // and texts; the English texts by key.
 const layout = {
@@ -125,8 +133,8 @@ const layout = {
   maxLength: table.maxLength,
   texts: table.texts,
   sayShape: table.sayShape,
-  controls: table.controls.map(({ kind, name, command, readsBoxes, shortcut, meaning, label, description }) => ({
-    kind, name, command, readsBoxes, shortcut, meaning, label, description,
+  controls: table.controls.map(({ kind, name, box, command, readsBoxes, shortcut, key, meaning, label, description }) => ({
+    kind, name, box, command, readsBoxes, shortcut, key, meaning, label, description,
   })),
 };
 
@@ -145,6 +153,8 @@ function makePage(hosted) {
     STYLE: compactStyle(
       readFileSync(style, 'utf8')
         .replace('/*@PLACES@*/', places)
+        .replace('/*@NARROW_PLACES@*/', narrowPlaces)
+        .replace('/*@NARROW_COLUMNS@*/', String(table.narrowColumns))
         .replace('/*@NARROWER_THAN_WINDOW@*/', `${table.width - 0.02}px`)
         .replace('/*@WINDOW_AND_MARGINS@*/', `${table.width + 16 - 0.02}px`)
     ),

@@ -152,11 +152,10 @@
         element.title = arg(t('meaningWithShortcut'), t(layout.sayShape.meaning), layout.sayShape.shortcut);
         element.setAttribute('aria-keyshortcuts', layout.sayShape.shortcut);
       } else if (control.kind === 'box') {
-        const index = boxes.length;
-        boxes.push(element);
+        boxes[control.box] = element;
         element.setAttribute('aria-label', written(control.label));
         element.title = written(control.description);
-        element.addEventListener('beforeinput', (event) => handlers.insert(event, index));
+        element.addEventListener('beforeinput', (event) => handlers.insert(event, control.box));
       } else {
         // Named by its label, then what it does; described by its shortcut
         // alone, and without one not at all (a title would stand in, read
@@ -441,15 +440,14 @@
     }
 
     // Shortcuts work wherever the focus is, by the key's place on the
-    // keyboard, so Alt+K is the same key whatever layout types there.
+    // keyboard, so Alt+K is the same key whatever layout types there. The
+    // key of each comes from the core's table, named as Qt names it.
+    const codeOf = (key) => (/^[A-Z]$/.test(key) ? 'Key' + key : /^[0-9]$/.test(key) ? 'Digit' + key : 'Arrow' + key);
     const shortcuts = new Map();
     layout.controls.forEach((control, row) => {
-      if (!control.shortcut) return;
-      const key = control.shortcut.replace(/^Alt\+/, '');
-      const code = /^[A-Z]$/.test(key) ? 'Key' + key : /^[0-9]$/.test(key) ? 'Digit' + key : 'Arrow' + key;
-      shortcuts.set(code, row);
+      if (control.shortcut) shortcuts.set(codeOf(control.key), row);
     });
-    const sayShapeKey = 'Key' + layout.sayShape.shortcut.replace(/^Alt\+/, '');
+    const sayShapeKey = codeOf(layout.sayShape.key);
     document.addEventListener('keydown', (event) => {
       if (!event.altKey || event.ctrlKey || event.metaKey || event.shiftKey) return;
       if (event.code === sayShapeKey && !ended && !reports.open()) {

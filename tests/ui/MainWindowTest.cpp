@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 The Tetrafor developers
 #include "MainWindow.h"
+#include "ControlTable.h"
 #include "CoordinateBox.h"
 #include "Coverage.h"
 #include "MessageText.h"
@@ -216,37 +217,30 @@ private:
 
 // --- Layout -----------------------------------------------------------------
 
+// What the window should hold, row by row of the table of controls (whose
+// own test keeps the window's controls at their places).
 struct ControlCase {
     const char* name;
     const char* className;
     QRect geometry;
-    const char* text;
+    const char* text; // for boxes and buttons
 };
 
-// clang-format off
-const ControlCase kLayout[] = {
-    {"pictureBox1", "Tetrafor::Canvas", {24, 16, 552, 528}, nullptr},
-    {"A_X", "Tetrafor::CoordinateBox", {608, 24, 88, 20}, "100"},
-    {"A_Y", "Tetrafor::CoordinateBox", {728, 24, 80, 20}, "100"},
-    {"B_X", "Tetrafor::CoordinateBox", {608, 64, 88, 20}, "200"},
-    {"B_Y", "Tetrafor::CoordinateBox", {728, 64, 80, 20}, "100"},
-    {"C_X", "Tetrafor::CoordinateBox", {608, 96, 88, 20}, "200"},
-    {"C_Y", "Tetrafor::CoordinateBox", {728, 96, 80, 20}, "200"},
-    {"D_X", "Tetrafor::CoordinateBox", {608, 128, 88, 20}, "100"},
-    {"D_Y", "Tetrafor::CoordinateBox", {728, 128, 80, 20}, "200"},
-    {"Kresli_B", "Tetrafor::CommandButton", {608, 168, 96, 40}, "kresli"},
-    {"button1", "Tetrafor::CommandButton", {632, 280, 56, 40}, "dolava"},
-    {"button2", "Tetrafor::CommandButton", {728, 280, 56, 40}, "doprava"},
-    {"button3", "Tetrafor::CommandButton", {672, 336, 64, 40}, "dola"},
-    {"button4", "Tetrafor::CommandButton", {672, 232, 64, 40}, "hore"},
-    {"button5", "Tetrafor::CommandButton", {600, 392, 48, 40}, "+"},
-    {"button6", "Tetrafor::CommandButton", {688, 392, 48, 40}, "-"},
-    {"button7", "Tetrafor::CommandButton", {608, 448, 64, 40}, "zvacsi"},
-    {"button8", "Tetrafor::CommandButton", {704, 448, 64, 40}, "zmensi"},
-    {"button9", "Tetrafor::CommandButton", {600, 512, 80, 40}, "button9"},
-    {"button10", "Tetrafor::CommandButton", {720, 512, 88, 48}, "button10"},
-};
-// clang-format on
+std::vector<ControlCase> layoutOfTheTable()
+{
+    std::vector<ControlCase> layout;
+    for (const ControlSpec& c : kControls) {
+        // The table's names and texts are string literals, ended by a null.
+        const char* className = c.kind == ControlKind::Canvas ? "Tetrafor::Canvas"
+            : c.kind == ControlKind::CoordinateBox            ? "Tetrafor::CoordinateBox"
+                                                              : "Tetrafor::CommandButton";
+        layout.push_back({c.name.data(), className, {c.x, c.y, c.width, c.height},
+            c.kind == ControlKind::Canvas ? nullptr : c.text.data()});
+    }
+    return layout;
+}
+
+const std::vector<ControlCase> kLayout = layoutOfTheTable();
 
 QString textOf(QWidget* w)
 {
@@ -257,11 +251,11 @@ QString textOf(QWidget* w)
     return {};
 }
 
-TEST_F(Window, HasTheTwentyControlsAtTheirPlaces)
+TEST_F(Window, HasTheTablesControlsAtTheirPlaces)
 {
     EXPECT_EQ(form->objectName(), "Form1");
     EXPECT_EQ(form->windowTitle(), "Form1");
-    EXPECT_EQ(form->size(), QSize(832, 614));
+    EXPECT_EQ(form->size(), QSize(kClientWidth, kClientHeight));
     for (const ControlCase& c : kLayout) {
         QWidget* w = control(c.name);
         ASSERT_NE(w, nullptr);
@@ -272,7 +266,7 @@ TEST_F(Window, HasTheTwentyControlsAtTheirPlaces)
             EXPECT_EQ(textOf(w), QString::fromLatin1(c.text)) << c.name;
         }
     }
-    // Besides the twenty, only what a screen reader hears after a command:
+    // Besides the table's, only what a screen reader hears after a command:
     // nothing to see, nothing to reach.
     QList<QWidget*> children = form->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
     auto* announcer = form->findChild<QWidget*>(QStringLiteral("shapeAnnouncer"), Qt::FindDirectChildrenOnly);
@@ -280,14 +274,14 @@ TEST_F(Window, HasTheTwentyControlsAtTheirPlaces)
     EXPECT_TRUE(announcer->size().isEmpty());
     EXPECT_EQ(announcer->focusPolicy(), Qt::NoFocus);
     children.removeOne(announcer);
-    EXPECT_EQ(children.size(), 20);
+    EXPECT_EQ(children.size(), qsizetype(kControls.size()));
 }
 
 TEST_F(Window, OnlyThePlusAndMinusButtonsHaveTheLargeFont)
 {
-    for (const ControlCase& c : kLayout) {
-        const QFont font = control(c.name)->font();
-        const bool large = std::string(c.name) == "button5" || std::string(c.name) == "button6";
+    for (const ControlSpec& c : kControls) {
+        const QFont font = control(c.name.data())->font();
+        const bool large = c.largeFont;
         EXPECT_EQ(font.family() == "Microsoft Sans Serif", large) << c.name;
         if (large) {
             EXPECT_EQ(font.pointSize(), 15);
@@ -346,6 +340,19 @@ void PrintTo(const CommandCase& c, std::ostream* os) { *os << c.button; }
 
 class Commands : public Window, public ::testing::WithParamInterface<CommandCase> {};
 
+// Every button of the table, and the square after its step (the goldens').
+std::vector<CommandCase> commandCases()
+{
+    std::vector<CommandCase> cases;
+    for (const ControlSpec& c : kControls) {
+        if (c.kind == ControlKind::Button && c.command != Command::Draw) {
+            const auto step = stepOf(c.command);
+            cases.push_back({c.name.data(), step ? Goldens::afterOneStep(*step) : Goldens::kSquare});
+        }
+    }
+    return cases;
+}
+
 TEST_P(Commands, ClearChangeAndFill)
 {
     click("Kresli_B");
@@ -361,20 +368,8 @@ TEST_P(Commands, ClearChangeAndFill)
     EXPECT_TRUE(samePixels(canvas(), whiteWithRect({100, 100, 100, 100})));
 }
 
-// clang-format off
-INSTANTIATE_TEST_SUITE_P(EachButton, Commands, ::testing::Values(
-    CommandCase{"button1", Goldens::fromTheSquare("moveLeft")},
-    CommandCase{"button2", Goldens::fromTheSquare("moveRight")},
-    CommandCase{"button3", Goldens::fromTheSquare("moveDown")},
-    CommandCase{"button4", Goldens::fromTheSquare("moveUp")},
-    CommandCase{"button5", Goldens::fromTheSquare("turnPlus")},
-    CommandCase{"button6", Goldens::fromTheSquare("turnMinus")},
-    CommandCase{"button7", Goldens::fromTheSquare("enlarge")},
-    CommandCase{"button8", Goldens::fromTheSquare("shrink")},
-    CommandCase{"button9", Goldens::kSquare},
-    CommandCase{"button10", Goldens::kSquare}),
+INSTANTIATE_TEST_SUITE_P(EachButton, Commands, ::testing::ValuesIn(commandCases()),
     [](const auto& info) { return std::string(info.param.button); });
-// clang-format on
 
 TEST_F(Window, ShapeButtonsBeforeTheFirstDrawLeaveTheCanvasWhite)
 {
@@ -738,20 +733,23 @@ TEST_F(Window, ShortcutsRunTheirCommandsAtOnceAndInTheirOrder)
     EXPECT_FALSE(control<QPushButton>("button8")->isDown()) << "the pressed look ends";
 }
 
-// clang-format off
-INSTANTIATE_TEST_SUITE_P(EachCommand, Shortcuts, ::testing::Values(
-    ShortcutCase{"kresli", Qt::Key_K, Goldens::kSquare},
-    ShortcutCase{"dolava", Qt::Key_Left, Goldens::fromTheSquare("moveLeft")},
-    ShortcutCase{"doprava", Qt::Key_Right, Goldens::fromTheSquare("moveRight")},
-    ShortcutCase{"dola", Qt::Key_Down, Goldens::fromTheSquare("moveDown")},
-    ShortcutCase{"hore", Qt::Key_Up, Goldens::fromTheSquare("moveUp")},
-    ShortcutCase{"plus", Qt::Key_P, Goldens::fromTheSquare("turnPlus")},
-    ShortcutCase{"minus", Qt::Key_M, Goldens::fromTheSquare("turnMinus")},
-    ShortcutCase{"zvacsi", Qt::Key_Z, Goldens::fromTheSquare("enlarge")},
-    ShortcutCase{"zmensi", Qt::Key_N, Goldens::fromTheSquare("shrink")},
-    ShortcutCase{"button9", Qt::Key_9, Goldens::kSquare}),
+// Every shortcut of the table, pressed as the key its text names.
+std::vector<ShortcutCase> shortcutCases()
+{
+    std::vector<ShortcutCase> cases;
+    for (const ControlSpec& c : kControls) {
+        if (c.shortcut.empty())
+            continue;
+        const QKeySequence keys(
+            QString::fromLatin1(c.shortcut.data(), qsizetype(c.shortcut.size())), QKeySequence::PortableText);
+        const auto step = stepOf(c.command);
+        cases.push_back({c.name.data(), keys[0].key(), step ? Goldens::afterOneStep(*step) : Goldens::kSquare});
+    }
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(EachCommand, Shortcuts, ::testing::ValuesIn(shortcutCases()),
     [](const auto& info) { return std::string(info.param.name); });
-// clang-format on
 
 // --- Languages ---------------------------------------------------------------
 

@@ -13,9 +13,12 @@
 //   spans W H R          spans of the shape (R: double bits) → count, digest
 //   dump W H R           the same spans, as "y x0 x1" triples on one line
 //   placement W H        → 0 wholly, 1 partly, 2 not at all
+//   controls             → the table of controls, as the page gets it (JSON)
 // A NaN corner is written "nan", whatever its bits: compilers differ in the
 // sign and payload they give a NaN, and no picture depends on them.
 #include "CoreInterface.h"
+
+#include "ControlTable.h"
 
 #include <cinttypes>
 #include <cmath>
@@ -29,7 +32,8 @@
 
 namespace {
 
-constexpr int kKresliRow = 9;
+// "kresli", the command that reads the boxes.
+const int kKresliRow = static_cast<int>(Tetrafor::rowOf("Kresli_B").value());
 
 std::uint32_t floatBits(float value)
 {
@@ -154,6 +158,8 @@ int main()
                 for (int i = 0; i < 3 * count; ++i)
                     answer += (i ? " " : "") + std::to_string(data[i]);
             }
+        } else if (request == "controls") {
+            answer = tetrafor_controls();
         } else if (request == "placement") {
             int width = 0, height = 0;
             in >> width >> height;

@@ -2,11 +2,14 @@
 // SPDX-FileCopyrightText: 2026 The Tetrafor developers
 #include "CoreInterface.h"
 
+#include "ControlTable.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
 #include <cstring>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -14,11 +17,13 @@ namespace {
 constexpr std::uint32_t kWhite = 0xffffffffu;
 constexpr std::uint32_t kRed = 0xff0000ffu;
 
-// The rows of the table of controls that the page runs.
-constexpr int kKresliRow = 9;
-constexpr int kDoPravaRow = 11; // "doprava": move right
-constexpr int kRefillRow = 18;
-constexpr int kNothingRow = 19;
+// The rows of the table of controls that the page runs, found by name.
+int rowNamed(std::string_view name) { return static_cast<int>(Tetrafor::rowOf(name).value()); }
+const int kKresliRow = rowNamed("Kresli_B");
+const int kDoPravaRow = rowNamed("button2"); // "doprava": move right
+const int kRefillRow = rowNamed("button9");
+const int kNothingRow = rowNamed("button10");
+const int kRows = static_cast<int>(Tetrafor::kControls.size());
 
 // The page's way of handing texts over and running "kresli".
 int kresli(const std::array<std::string, 8>& boxes, const std::string& minus = "-", const std::string& plus = "+")
@@ -119,7 +124,7 @@ TEST_F(CoreInterface, LengthsBeyondTheTextsAreRefusedWithoutReadingPastThem)
 TEST_F(CoreInterface, RowsWithoutACommandAndRowsOutsideTheTableDoNothing)
 {
     const auto before = corners();
-    for (int row : {-1, 0, 1, kNothingRow, 20, 1 << 30})
+    for (int row : {-1, 0, 1, kNothingRow, kRows, 1 << 30})
         EXPECT_EQ(tetrafor_run(row), -1) << row;
     EXPECT_EQ(corners(), before);
     EXPECT_EQ(tetrafor_run(kDoPravaRow), 0);
@@ -195,22 +200,27 @@ TEST_F(CoreInterface, TheShapeInWordsCrossesAsAMessage)
 TEST(CoreInterfaceControls, TheTableCrossesAsJson)
 {
     const std::string json = tetrafor_controls();
-    EXPECT_EQ(
-        json.rfind("{\"width\":832,\"height\":614,\"maxLength\":256,\"context\":\"Tetrafor\",\"texts\":{", 0), 0u);
+    EXPECT_EQ(json.rfind("{\"width\":832,\"height\":614,\"maxLength\":256,\"narrowColumns\":6,\"context\":\"Tetrafor\","
+                         "\"texts\":{",
+                  0),
+        0u);
     EXPECT_NE(json.find("\"moveLeftMeaning\":\"Move 3 pixels left\""), std::string::npos);
-    EXPECT_NE(
-        json.find(
-            "{\"kind\":\"button\",\"name\":\"button1\",\"x\":632,\"y\":280,\"width\":56,\"height\":40,"
-            "\"text\":\"dolava\",\"largeFont\":false,\"command\":true,\"readsBoxes\":false,\"shortcut\":\"Alt+Left\","
-            "\"meaning\":\"moveLeftMeaning\",\"label\":{\"text\":\"labelAndMeaning\",\"arguments\":[{\"verbatim\":"
-            "\"dolava\"},{\"message\":{\"text\":\"moveLeftMeaning\",\"arguments\":[]}}]}}"),
+    EXPECT_NE(json.find("{\"kind\":\"button\",\"name\":\"button1\",\"x\":632,\"y\":280,\"width\":56,\"height\":40,"
+                        "\"text\":\"dolava\",\"largeFont\":false,\"command\":true,\"readsBoxes\":false,\"clears\":true,"
+                        "\"shortcut\":\"Alt+Left\","
+                        "\"key\":\"Left\",\"narrow\":[7,0,2],\"meaning\":\"moveLeftMeaning\",\"label\":{\"text\":"
+                        "\"labelAndMeaning\",\"arguments\":[{\"verbatim\":"
+                        "\"dolava\"},{\"message\":{\"text\":\"moveLeftMeaning\",\"arguments\":[]}}]}}"),
         std::string::npos)
         << json;
     // The key of the whole window that no control carries.
-    EXPECT_NE(json.find("\"sayShape\":{\"shortcut\":\"Alt+W\",\"meaning\":\"sayShapeMeaning\"}"), std::string::npos);
+    EXPECT_NE(json.find("\"sayShape\":{\"shortcut\":\"Alt+W\",\"key\":\"W\",\"meaning\":\"sayShapeMeaning\"}"),
+        std::string::npos);
     // A box's name and description are the core's, as the window's are.
-    EXPECT_NE(json.find("\"meaning\":\"none\",\"label\":{\"text\":\"yOfCorner\",\"arguments\":[{\"verbatim\":\"A\"}]},"
-                        "\"description\":{\"text\":\"yBoxDescription\",\"arguments\":[{\"verbatim\":\"A\"}]}}"),
+    EXPECT_NE(
+        json.find(
+            "\"meaning\":\"none\",\"box\":1,\"label\":{\"text\":\"yOfCorner\",\"arguments\":[{\"verbatim\":\"A\"}]},"
+            "\"description\":{\"text\":\"yBoxDescription\",\"arguments\":[{\"verbatim\":\"A\"}]}}"),
         std::string::npos)
         << json;
     EXPECT_EQ(json.back(), '}');

@@ -46,7 +46,14 @@ function text() {
 }
 const SIGNS = [['-', '+'], ['\u2212', '+'], ['\u200e-', '\u200e+'], ['\u061c-', '\u061c+']];
 
-const requests = [];
+// The table's rows, from the native core: every row with a command that
+// reads no box, and those that do nothing (without a command, or outside).
+const native = nativeCore(driver);
+const { controls } = JSON.parse(await native.request('controls'));
+const STEP_ROWS = controls.flatMap((c, row) => (c.command && !c.readsBoxes ? [row] : []));
+const IDLE_ROWS = [-1, controls.length, ...controls.flatMap((c, row) => (c.command ? [] : [row]))];
+
+const requests = ['controls'];
 for (let shape = 0; shape < shapes; ++shape) {
   if (below(4) === 0) {
     const signs = pick(SIGNS);
@@ -55,9 +62,9 @@ for (let shape = 0; shape < shapes; ++shape) {
   } else {
     requests.push(`corners ${Array.from({ length: 8 }, () => floatBitsHex(coordinate())).join(' ')}`);
   }
-  // The rows of the eight steps and the refill (10 to 18), now and then a
-  // row without a command.
-  for (let steps = below(40); steps > 0; --steps) requests.push(`run ${below(20) ? 10 + below(9) : pick([-1, 0, 19, 20])}`);
+  // The rows of the commands that read no box, now and then a row without a
+  // command or outside the table.
+  for (let steps = below(40); steps > 0; --steps) requests.push(`run ${below(20) ? pick(STEP_ROWS) : pick(IDLE_ROWS)}`);
   const ratio = pick(RATIOS);
   if (below(8) === 0) requests.push(`render ${Math.round(552 * ratio)} ${Math.round(528 * ratio)} ${doubleBitsHex(ratio)}`);
   requests.push(`spans ${Math.round(552 * ratio)} ${Math.round(528 * ratio)} ${doubleBitsHex(ratio)}`);
@@ -66,7 +73,6 @@ for (let shape = 0; shape < shapes; ++shape) {
   if (below(10) === 0) requests.push(`spans 552 528 ${doubleBitsHex(pick([coordinate(), next() / 2 ** 28, -1, 1e300]))}`);
 }
 
-const native = nativeCore(driver);
 const wasm = await wasmCore(modulePath);
 const [expected, got] = await Promise.all([
   Promise.all(requests.map((r) => native.request(r))),

@@ -70,7 +70,12 @@ export async function wasmCore(modulePath) {
     const data = count > 0 ? new Int32Array(core.HEAP32.buffer, core._tetrafor_span_data(), 3 * count) : new Int32Array(0);
     return { count, data };
   };
+  const table = JSON.parse(core.UTF8ToString(core._tetrafor_controls()));
+  const kresliRow = table.controls.findIndex((c) => c.readsBoxes);
   const handlers = {
+    controls() {
+      return core.UTF8ToString(core._tetrafor_controls());
+    },
     corners(...words) {
       const bits = new Uint32Array(words.map((w) => parseInt(w, 16)));
       corners().set(new Float32Array(bits.buffer));
@@ -106,7 +111,7 @@ export async function wasmCore(modulePath) {
         at += p.length;
         lengths[i] = p.length;
       });
-      return `${core._tetrafor_run(9)} ${cornersLine()}`;
+      return `${core._tetrafor_run(kresliRow)} ${cornersLine()}`;
     },
     spans(width, height, ratio) {
       const { count, data } = spans(Number(width), Number(height), ratio);

@@ -3,7 +3,8 @@
 # The page stays one small file that fetches nothing: at most 128 KB, and
 # 40 KB as a web server sends it compressed; no address it could load from;
 # its window's controls in the HTML, and its WebAssembly inside it.
-# cmake -DPAGE=tetrafor.html -P page-size.cmake
+# cmake -DPAGE=tetrafor.html -DDRIVER=core_interface_driver -P page-size.cmake
+# (the driver tells the table of controls, which the HTML must hold whole)
 file(SIZE "${PAGE}" size)
 if(size GREATER 131072)
   message(FATAL_ERROR "${PAGE} is ${size} bytes, more than 128 KB")
@@ -29,7 +30,15 @@ endif()
 string(REGEX MATCH "<main id=\"Form1\"[^<]*(<[^m/][^<]*|</[^m][^<]*)*</main>" window "${text}")
 string(REGEX MATCHALL "<(canvas|input|button) id=\"[A-Za-z_0-9]+\"" controls "${window}")
 list(LENGTH controls count)
-if(NOT count EQUAL 20)
-  message(FATAL_ERROR "${PAGE} holds ${count} of the window's 20 controls in its HTML")
+set(request "${CMAKE_CURRENT_BINARY_DIR}/page-size-request.txt")
+file(WRITE "${request}" "controls\n")
+execute_process(COMMAND "${DRIVER}" INPUT_FILE "${request}" OUTPUT_VARIABLE table RESULT_VARIABLE failed)
+file(REMOVE "${request}")
+if(failed)
+  message(FATAL_ERROR "${DRIVER} did not tell the table of controls")
+endif()
+string(JSON rows LENGTH "${table}" controls)
+if(NOT count EQUAL rows)
+  message(FATAL_ERROR "${PAGE} holds ${count} of the table's ${rows} controls in its HTML")
 endif()
 message(STATUS "${PAGE}: ${size} bytes, ${compressed} gzipped (with a tar header)")

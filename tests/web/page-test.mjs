@@ -26,14 +26,19 @@ const options = Object.fromEntries(
 const [browserName, pagePath, driver, only] = process.argv.slice(2).filter((a) => !a.startsWith('--'));
 const RATIOS = (options.ratios || '1,2').split(',').map(Number);
 const webkit = browserName === 'webkit';
-const CANVAS = { width: 552, height: 528 };
-const BOXES = ['A_X', 'A_Y', 'B_X', 'B_Y', 'C_X', 'C_Y', 'D_X', 'D_Y'];
-const START = ['100', '100', '200', '100', '200', '200', '100', '200'];
-const SHORTCUT = {
-  KeyK: 'Kresli_B', ArrowLeft: 'button1', ArrowRight: 'button2', ArrowDown: 'button3', ArrowUp: 'button4',
-  KeyP: 'button5', KeyM: 'button6', KeyZ: 'button7', KeyN: 'button8', Digit9: 'button9',
-};
-const TAB_ORDER = [...BOXES, 'Kresli_B', ...Array.from({ length: 10 }, (_, i) => `button${i + 1}`)];
+// The window, from the native core's table of controls (core/ControlTable.h):
+// its rows in tab order, the canvas first.
+const core = nativeCore(driver);
+const TABLE = JSON.parse(await core.request('controls'));
+const ROWS = new Map(TABLE.controls.map((c, row) => [c.name, { ...c, row }]));
+const CANVAS = TABLE.controls.find((c) => c.kind === 'canvas');
+const BOXES = TABLE.controls.filter((c) => c.kind === 'box').sort((a, b) => a.box - b.box).map((c) => c.name);
+const START = BOXES.map((name) => ROWS.get(name).text);
+// The key code a US keyboard sends for each shortcut's key, and its control.
+const keyCode = (key) => (/^[A-Z]$/.test(key) ? 'Key' + key : /^[0-9]$/.test(key) ? 'Digit' + key : 'Arrow' + key);
+const SHORTCUT = Object.fromEntries(TABLE.controls.filter((c) => c.shortcut).map((c) => [keyCode(c.key), c.name]));
+const TAB_ORDER = TABLE.controls.filter((c) => c.kind !== 'canvas').map((c) => c.name);
+const BUTTONS = TABLE.controls.filter((c) => c.kind === 'button').map((c) => c.name);
 
 // What the page should show, kept by the native core.
 class Expected {
@@ -65,16 +70,17 @@ class Expected {
     this.fills.set(corners, dump ? dump.split(' ').map(Number) : []);
   }
   async command(name) {
-    if (this.ended || name === 'button10') return null;
-    if (name === 'button9') return this.fill();
+    const control = ROWS.get(name);
+    if (this.ended || !control.command) return null;
+    if (!control.clears) return this.fill();
     this.clear();
-    if (name === 'Kresli_B') {
+    if (control.readsBoxes) {
       const answer = await this.core.request(`texts ${[...this.texts, ...this.signs].map(hexUtf8).join(' ')}`);
       const code = Number(answer.split(' ')[0]);
       if (code !== 0) return code;
       return this.fill();
     }
-    await this.core.request(`run ${TAB_ORDER.indexOf(name) + 1}`); // the canvas is row 0
+    await this.core.request(`run ${control.row}`);
     return this.fill();
   }
   // Red runs per row, merged as the eye sees them.
@@ -297,7 +303,7 @@ const CASES = [
     name: 'shortcuts work from a box and type nothing into it',
     run: async (s) => {
       await s.page.click('#A_X');
-      for (const key of ['KeyK', 'ArrowRight', 'ArrowDown', 'KeyP', 'KeyM', 'KeyZ', 'KeyN', 'Digit9', 'ArrowLeft', 'ArrowUp']) {
+      for (const key of Object.keys(SHORTCUT)) {
         await s.command(SHORTCUT[key], key);
       }
       const { id } = await s.focus();
@@ -534,7 +540,8 @@ const CASES = [
       await s.page.keyboard.press('Tab');
       await s.page.keyboard.up('Shift');
       const back = (await s.focus()).id;
-      s.expect(back === 'button9', `Shift+Tab from button10 went to ${back}`);
+      const last = TAB_ORDER.length - 1;
+      s.expect(back === TAB_ORDER[last - 1], `Shift+Tab from ${TAB_ORDER[last]} went to ${back}`);
     },
   },
   {
@@ -594,7 +601,7 @@ CASES.push({
 // The window is in the HTML as built: it shows, named in the learner's
 // language, before the WebAssembly is ready, and a command given then runs
 // when it is.
-const CONTROL_IDS = ['pictureBox1', ...TAB_ORDER];
+const CONTROL_IDS = TABLE.controls.map((c) => c.name);
 CASES.push({
   name: 'the window shows before its WebAssembly is ready; a command given then waits for it',
   startsUnready: true,
@@ -620,7 +627,7 @@ CASES.push({
     }));
     s.expect(!early.ready, 'the core was ready before it was let go');
     const unnamed = early.shown.filter(([id, visible, name]) => !visible || !name).map(([id]) => id);
-    s.expect(early.shown.length === 20 && !unnamed.length, `before the core: ${early.shown.length} controls, unshown or unnamed: ${unnamed}`);
+    s.expect(early.shown.length === CONTROL_IDS.length && !unnamed.length, `before the core: ${early.shown.length} controls, unshown or unnamed: ${unnamed}`);
     await s.expected.command('Kresli_B');
     await s.page.click('#Kresli_B');
     await s.page.evaluate(() => window.releaseCore());
@@ -688,8 +695,13 @@ for (const device of [
           canvas: rect(canvas),
           ratio: Number(canvas.dataset.ratio),
           controls: [...document.querySelectorAll('#Form1 > input, #Form1 > button')].map((e) => [e.id, rect(e)]),
+          // A label wider or taller than its button spills past its edges.
+          spilled: [...document.querySelectorAll('#Form1 > button')]
+            .filter((e) => e.scrollWidth > e.clientWidth || e.scrollHeight > e.clientHeight)
+            .map((e) => `${e.id} ${e.scrollWidth}x${e.scrollHeight} in ${e.clientWidth}x${e.clientHeight}`),
         };
       });
+      s.expect(!seen.spilled.length, `labels that do not fit their buttons: ${seen.spilled}`);
       s.expect(seen.scrollWidth <= seen.width, `the page is ${seen.scrollWidth} px wide on a screen of ${seen.width}`);
       const c = seen.canvas;
       if (device.window) {
@@ -704,6 +716,17 @@ for (const device of [
         s.expect(!late.length, `above the canvas's bottom: ${late}`);
         const small = seen.controls.filter(([, r]) => r.width < 44 || r.height < 44).map(([id, r]) => `${id} ${r.width}x${r.height}`);
         s.expect(!small.length, `smaller than 44 x 44: ${small}`);
+        // Each where its row of the table puts it in the grid: a later grid
+        // row wholly below, a later column of the same row wholly right.
+        const placed = seen.controls.map(([id, r]) => [ROWS.get(id).narrow, r, id]);
+        for (const [[row, column], r, id] of placed) {
+          for (const [[otherRow, otherColumn], o, other] of placed) {
+            const below = otherRow > row && o.top >= r.bottom;
+            const right = otherRow === row && otherColumn > column && o.left >= r.right;
+            const after = otherRow > row || (otherRow === row && otherColumn > column);
+            if (after) s.expect(below || right, `${other} is not after ${id} as the table places it`);
+          }
+        }
       }
       const outside = seen.controls.filter(([, r]) => r.left < 0 || r.right > seen.width).map(([id]) => id);
       s.expect(!outside.length, `beyond the screen's sides: ${outside}`);
@@ -849,7 +872,7 @@ CASES.push({
       return (state >>> 0) % n;
     };
     const pick = (list) => list[below(list.length)];
-    const buttons = TAB_ORDER.slice(8);
+    const buttons = BUTTONS;
     const keys = Object.keys(SHORTCUT);
     const texts = ['100', ' 250 ', '+12', '-40', '2147483648', '12.5', '', 'x', '\u221230', '\u00a077\u00a0', '5\u0301',
       '\u202eevil', '\ud83d\ude00'.repeat(30), '9'.repeat(300)];
@@ -969,7 +992,6 @@ async function browserFor(ratio, current) {
   return launchWebKit({ ratio, locale: options.locale });
 }
 
-const core = nativeCore(driver);
 let browser = null;
 const lostPage = (error) => /invalid session id|session deleted|Target closed|crashed|unknown error: *$/im.test(String(error));
 async function runCase(c, ratio) {
