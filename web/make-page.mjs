@@ -12,12 +12,13 @@
 // manifest, icons and a service worker, installable and working offline.
 //
 // node make-page.mjs OUT SITE TEMPLATE STYLE CORE SCRIPT ICON TS...
+import { execFileSync } from 'node:child_process';
 import { createHash } from 'node:crypto';
 import { mkdirSync, readFileSync, writeFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import { dirname, join, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
-import { deflateRawSync, deflateSync } from 'node:zlib';
+import { deflateRawSync } from 'node:zlib';
 
 const [out, site, template, style, core, script, icon, ...tsFiles] = process.argv.slice(2);
 if (!tsFiles.length) {
@@ -26,33 +27,12 @@ if (!tsFiles.length) {
 }
 const here = dirname(fileURLToPath(import.meta.url));
 
-function unescapeXml(text) {
-  return text.replace(/&(#x[0-9a-f]+|#[0-9]+|amp|lt|gt|quot|apos);/gi, (_, e) => {
-    const named = { amp: '&', lt: '<', gt: '>', quot: '"', apos: "'" }[e.toLowerCase()];
-    if (named) return named;
-    return String.fromCodePoint(e[1] === 'x' || e[1] === 'X' ? parseInt(e.slice(2), 16) : parseInt(e.slice(1), 10));
-  });
-}
-
-// { sk: { context: { source: translation } } }, from Qt Linguist's files.
-const translations = {};
-const sources = new Set();
-for (const file of tsFiles) {
-  const ts = readFileSync(file, 'utf8');
-  const language = (/<TS[^>]*\blanguage="([a-z]+)/.exec(ts) || [])[1];
-  if (!language) throw new Error(`${file}: no language`);
-  const table = (translations[language] ??= {});
-  for (const [, body] of ts.matchAll(/<context>([\s\S]*?)<\/context>/g)) {
-    const context = unescapeXml(/<name>([\s\S]*?)<\/name>/.exec(body)[1]);
-    const messages = (table[context] ??= {});
-    for (const [, message] of body.matchAll(/<message>([\s\S]*?)<\/message>/g)) {
-      const source = unescapeXml(/<source>([\s\S]*?)<\/source>/.exec(message)[1]);
-      const translation = /<translation(?![^>]*type="(?:unfinished|vanished|obsolete)")[^>]*>([\s\S]*?)<\/translation>/.exec(message);
-      sources.add(source);
-      if (translation && translation[1]) messages[source] = unescapeXml(translation[1]);
-    }
-  }
-}
+// { sk: { context: { source: translation } } }, from Qt Linguist's files, as
+// an XML parser reads them (Python's, which emscripten brings along).
+const { translations, sources: sourceList } = JSON.parse(
+  execFileSync('python3', [join(here, 'translations.py'), ...tsFiles], { encoding: 'utf8' })
+);
+const sources = new Set(sourceList);
 
 // The core's own table of texts, from the module the page embeds.
 const module = await createRequire(import.meta.url)(resolve(core))({
@@ -68,15 +48,13 @@ if (missing.length) {
   console.error(`${script}: texts that the core does not have: ${missing.join(', ')}`);
   process.exit(1);
 }
-// What the page carries: { sk: { key: translation } }, the core's keys for
-// the translations of its context, each English source once, in the core.
+// What the page carries: { sk: [translation, ...] }, in the order of the
+// core's texts (0 where a text has none), so that no key is written once per
+// language; each English source once, in the core's table.
 const byKey = {};
 for (const [language, contexts] of Object.entries(translations)) {
   const messages = contexts[table.context] || {};
-  byKey[language] = {};
-  for (const [key, source] of Object.entries(table.texts)) {
-    if (messages[source]) byKey[language][key] = messages[source];
-  }
+  byKey[language] = Object.values(table.texts).map((source) => messages[source] || 0);
 }
 for (const source of Object.values(table.texts)) {
   if (source !== '%1' && !sources.has(source)) console.warn(`make-page: not in the translation files yet: ${JSON.stringify(source)}`);
@@ -181,56 +159,25 @@ function makePage(hosted) {
 }
 writeFileSync(out, makePage(false));
 
-// A PNG of the icon's figure, a red quadrilateral on white, filled by the
-// core's own exact rule at `size` pixels.
-function crc32(bytes) {
-  let crc = ~0;
-  for (const byte of bytes) {
-    crc ^= byte;
-    for (let k = 0; k < 8; ++k) crc = (crc >>> 1) ^ (0xedb88320 & -(crc & 1));
-  }
-  return ~crc >>> 0;
-}
-function png(size, corners, padding) {
-  const rows = Buffer.alloc(size * (1 + 3 * size), 0xff);
-  for (let y = 0; y < size; ++y) rows[y * (1 + 3 * size)] = 0; // no filter
-  const ratio = size / 128;
-  module.HEAPF32.set(corners.map((v) => padding + v * (1 - (2 * padding) / 128)), module._tetrafor_corner_buffer() / 4);
-  module._tetrafor_write_corners();
-  const count = module._tetrafor_spans(size, size, ratio);
-  const spans = new Int32Array(module.HEAP32.buffer, module._tetrafor_span_data(), 3 * Math.max(count, 0));
-  for (let i = 0; i < spans.length; i += 3) {
-    const [y, x0, x1] = spans.subarray(i, i + 3);
-    for (let x = x0; x < x1; ++x) rows.fill(0, y * (1 + 3 * size) + 1 + 3 * x + 1, y * (1 + 3 * size) + 1 + 3 * x + 3);
-  }
-  const chunk = (type, data) => {
-    const head = Buffer.alloc(8);
-    head.writeUInt32BE(data.length);
-    head.write(type, 4, 'latin1');
-    const tail = Buffer.alloc(4);
-    tail.writeUInt32BE(crc32(Buffer.concat([head.subarray(4), data])));
-    return Buffer.concat([head, data, tail]);
-  };
-  const header = Buffer.alloc(13);
-  header.writeUInt32BE(size, 0);
-  header.writeUInt32BE(size, 4);
-  header.set([8, 2, 0, 0, 0], 8); // 8-bit RGB
-  return Buffer.concat([
-    Buffer.from([0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a]),
-    chunk('IHDR', header),
-    chunk('IDAT', deflateSync(rows, { level: 9 })),
-    chunk('IEND', Buffer.alloc(0)),
-  ]);
+// The icon as PNG at `size` pixels, rendered from its SVG by librsvg; the
+// maskable one is the same picture shrunk into the middle 80 %, the safe zone
+// that launchers crop to, on a white square.
+function png(size, { maskable = false } = {}) {
+  const inside = iconSvg.replace(/^[\s\S]*?<svg[^>]*>/, '').replace(/<\/svg>\s*$/, '');
+  const svg = maskable
+    ? '<svg xmlns="http://www.w3.org/2000/svg" width="128" height="128" viewBox="0 0 128 128">' +
+      `<rect width="128" height="128" fill="#ffffff"/><g transform="translate(12.8 12.8) scale(0.8)">${inside}</g></svg>`
+    : iconSvg;
+  return execFileSync('rsvg-convert', ['--width', String(size), '--height', String(size), '--format', 'png'], {
+    input: svg,
+  });
 }
 
 mkdirSync(site, { recursive: true });
 const files = { 'index.html': makePage(true) };
-// The icon's front quadrilateral; the maskable one keeps it inside the
-// middle 80 %, the safe zone that launchers crop to.
-const figure = [30, 34, 82, 46, 74, 98, 22, 86];
-files['icon-192.png'] = png(192, figure, 0);
-files['icon-512.png'] = png(512, figure, 0);
-files['icon-maskable-512.png'] = png(512, figure, 16);
+files['icon-192.png'] = png(192);
+files['icon-512.png'] = png(512);
+files['icon-maskable-512.png'] = png(512, { maskable: true });
 files['icon.svg'] = iconSvg;
 files['manifest.webmanifest'] = JSON.stringify(
   {

@@ -26,8 +26,12 @@
   }
   const locale = [...(navigator.languages || []), navigator.language].find(valid) || 'en';
   const language = locale.split('-')[0].toLowerCase();
-  // The texts of the learner's language, by the core's keys.
-  const translations = (globalThis.TETRAFOR_TRANSLATIONS || {})[language] || {};
+  // The texts of the learner's language, by the core's keys (carried in the
+  // order of the core's texts).
+  const translated = (globalThis.TETRAFOR_TRANSLATIONS || {})[language] || [];
+  const translations = Object.fromEntries(
+    Object.keys(sources).flatMap((key, i) => (translated[i] ? [[key, translated[i]]] : []))
+  );
 
   // A text of the core in the learner's language.
   function t(key) {
@@ -304,6 +308,130 @@
     });
   }
 
+  // Hands the ten texts that "kresli" reads to the core: the eight boxes, then
+  // the locale's signs.
+  const encoder = new TextEncoder();
+  function handBoxesTo(core, boxes) {
+    const encoded = [...boxes.map((b) => b.value), ...signs].map((text) => encoder.encode(text));
+    const total = encoded.reduce((sum, e) => sum + e.length, 0);
+    const at = core._tetrafor_text_buffer(total);
+    if (!at) throw new Error(t('unknownError'));
+    const lengths = new Int32Array(core.HEAP32.buffer, core._tetrafor_length_buffer(), 10);
+    let offset = at;
+    encoded.forEach((bytes, i) => {
+      core.HEAPU8.set(bytes, offset);
+      offset += bytes.length;
+      lengths[i] = bytes.length;
+    });
+  }
+
+  // The shape in words, for screen readers: the canvas's description and,
+  // after a command or when asked, a live region that they read out.
+  function createShapeVoice(canvas) {
+    const region = document.getElementById('shapeDescription');
+    // Orca drops a live region's text that is the same as the last one it
+    // was given (after "button9", or when asked again): every other time a
+    // trailing no-break space, which it trims, makes it new. Firefox tells
+    // only what changed in a region's text, so the region is emptied first
+    // and written a moment later, whole.
+    let alternate = false;
+    let writing = 0;
+    let describing = false;
+    function describe(text, aloud) {
+      canvas.element.setAttribute('aria-description', text);
+      if (!aloud) return;
+      alternate = !alternate;
+      const said = alternate ? text : text + '\u00a0';
+      region.textContent = '';
+      clearTimeout(writing);
+      writing = setTimeout(() => {
+        region.textContent = said;
+      }, 30);
+    }
+    return {
+      // Described, not said: at the start nothing has happened yet.
+      describe: (words) => describe(words(), false),
+      say: (words) => describe(words(), true),
+      // Told after the pixels, not before them: a screen reader speaks it
+      // later anyway, and commands in quick succession (a held shortcut) are
+      // told once, as they end.
+      saySoon(words) {
+        if (describing) return;
+        describing = true;
+        setTimeout(() => {
+          describing = false;
+          describe(words(), true);
+        }, 0);
+      },
+    };
+  }
+
+  // Shortcuts work wherever the focus is, by the key's place on the
+  // keyboard, so Alt+K is the same key whatever layout types there. The key
+  // of each comes from the core's table, named as Qt names it.
+  function listenForShortcuts({ command, sayShape, blocked }) {
+    const codeOf = (key) => (/^[A-Z]$/.test(key) ? 'Key' + key : /^[0-9]$/.test(key) ? 'Digit' + key : 'Arrow' + key);
+    const shortcuts = new Map();
+    layout.controls.forEach((control, row) => {
+      if (control.shortcut) shortcuts.set(codeOf(control.key), row);
+    });
+    const sayShapeKey = codeOf(layout.sayShape.key);
+    document.addEventListener('keydown', (event) => {
+      if (!event.altKey || event.ctrlKey || event.metaKey || event.shiftKey || blocked()) return;
+      if (event.code === sayShapeKey) {
+        event.preventDefault();
+        sayShape();
+        return;
+      }
+      const row = shortcuts.get(event.code);
+      if (row === undefined) return;
+      event.preventDefault();
+      command(row);
+    });
+  }
+
+  // A move to another screen or a zoom changes the device pixel ratio;
+  // browsers tell it by the resolution query, some only by a resize. A
+  // turned phone changes the room the canvas has.
+  function followTheScreen(view) {
+    let renderedRatio = window.devicePixelRatio || 1;
+    function refit() {
+      if (view.fit()) view.show();
+    }
+    function followRatio() {
+      renderedRatio = window.devicePixelRatio || 1;
+      refit();
+      watchRatio();
+    }
+    function watchRatio() {
+      matchMedia(`(resolution: ${renderedRatio}dppx)`).addEventListener('change', followRatio, { once: true });
+    }
+    window.addEventListener('resize', refit);
+    narrow.addEventListener('change', refit);
+    watchRatio();
+  }
+
+  // Quit: the exercise is over. The page stops reacting and says so; a tab
+  // that a script opened closes too.
+  function showEnded(form, elements) {
+    form.inert = true;
+    for (const element of Object.values(elements)) element.disabled = true;
+    // Shown first and written a moment later: a status that appears with its
+    // text already in it is not read out.
+    const notice = document.getElementById('ended');
+    notice.hidden = false;
+    setTimeout(() => {
+      notice.textContent = t('exerciseEnded');
+    }, 150);
+    window.close();
+  }
+
+  const failure = (what) => ({
+    title: 'commandFailed',
+    details: { text: 'none', arguments: [{ verbatim: what }] },
+    box: -1,
+  });
+
   // Everything but the commands works before the core is ready; a command
   // given before it waits for it.
   function start() {
@@ -313,63 +441,12 @@
     const { form, elements, boxes, canvas } = bindWindow({ command: runCommand, insert: refuseLongInsert });
     const view = createCanvasView(canvas);
     view.fit();
+    const voice = createShapeVoice(canvas);
     let core = null;
+    let ended = false;
     const waiting = [];
     const json = (at) => JSON.parse(core.UTF8ToString(at));
-
-    // Hands the ten texts that "kresli" reads to the core.
-    const encoder = new TextEncoder();
-    function passBoxes() {
-      const encoded = [...boxes.map((b) => b.value), ...signs].map((text) => encoder.encode(text));
-      const total = encoded.reduce((sum, e) => sum + e.length, 0);
-      const at = core._tetrafor_text_buffer(total);
-      if (!at) throw new Error(t('unknownError'));
-      const lengths = new Int32Array(core.HEAP32.buffer, core._tetrafor_length_buffer(), 10);
-      let offset = at;
-      encoded.forEach((bytes, i) => {
-        core.HEAPU8.set(bytes, offset);
-        offset += bytes.length;
-        lengths[i] = bytes.length;
-      });
-    }
-
-    // The shape in words, for screen readers: the canvas's description and,
-    // after a command or when asked, a live region that they read out.
-    const description = document.getElementById('shapeDescription');
-    // Orca drops a live region's text that is the same as the last one it
-    // was given (after "button9", or when asked again): every other time a
-    // trailing no-break space, which it trims, makes it new. Firefox tells
-    // only what changed in a region's text, so the region is emptied first
-    // and written a moment later, whole.
-    let alternate = false;
-    let writing = 0;
-    function describeShape(aloud = true) {
-      const text = written(json(core._tetrafor_shape_in_words()));
-      canvas.element.setAttribute('aria-description', text);
-      if (!aloud) return;
-      alternate = !alternate;
-      const said = alternate ? text : text + '\u00a0';
-      description.textContent = '';
-      clearTimeout(writing);
-      writing = setTimeout(() => {
-        description.textContent = said;
-      }, 30);
-    }
-    function sayShapeAgain() {
-      if (core) describeShape();
-    }
-    // Told after the pixels, not before them: a screen reader speaks it
-    // later anyway, and commands in quick succession (a held shortcut) are
-    // told once, as they end.
-    let describing = false;
-    function describeSoon() {
-      if (describing) return;
-      describing = true;
-      setTimeout(() => {
-        describing = false;
-        describeShape();
-      }, 0);
-    }
+    const shapeInWords = () => written(json(core._tetrafor_shape_in_words()));
 
     function showReport(report) {
       reports.error(report, (answer) => {
@@ -379,11 +456,6 @@
         boxes[report.box].select();
       });
     }
-    const failure = (what) => ({
-      title: 'commandFailed',
-      details: { text: 'none', arguments: [{ verbatim: what }] },
-      box: -1,
-    });
 
     // A paste (or drop) that would make a box hold more than it takes is
     // refused whole and reported, as on the desktop; typing stops at the
@@ -400,22 +472,10 @@
       if (core) reports.paste(json(core._tetrafor_paste_report(index, wouldHold)), () => box.focus());
     }
 
-    // Quit: the exercise is over. The page stops reacting and says so; a
-    // tab that a script opened closes too.
-    let ended = false;
     function end() {
       ended = true;
       waiting.length = 0;
-      form.inert = true;
-      for (const element of Object.values(elements)) element.disabled = true;
-      // Shown first and written a moment later: a status that appears with
-      // its text already in it is not read out.
-      const notice = document.getElementById('ended');
-      notice.hidden = false;
-      setTimeout(() => {
-        notice.textContent = t('exerciseEnded');
-      }, 150);
-      window.close();
+      showEnded(form, elements);
     }
 
     // The one place where a command's errors stop.
@@ -427,7 +487,7 @@
       }
       let report = null;
       try {
-        if (layout.controls[row].readsBoxes) passBoxes();
+        if (layout.controls[row].readsBoxes) handBoxesTo(core, boxes);
         const result = core._tetrafor_run(row);
         if (result < 0) return;
         if (result > 0) report = json(core._tetrafor_report());
@@ -435,58 +495,23 @@
       } catch (error) {
         report = failure(error && error.message ? String(error.message) : t('unknownError'));
       }
-      describeSoon();
+      voice.saySoon(shapeInWords);
       if (report) showReport(report);
     }
 
-    // Shortcuts work wherever the focus is, by the key's place on the
-    // keyboard, so Alt+K is the same key whatever layout types there. The
-    // key of each comes from the core's table, named as Qt names it.
-    const codeOf = (key) => (/^[A-Z]$/.test(key) ? 'Key' + key : /^[0-9]$/.test(key) ? 'Digit' + key : 'Arrow' + key);
-    const shortcuts = new Map();
-    layout.controls.forEach((control, row) => {
-      if (control.shortcut) shortcuts.set(codeOf(control.key), row);
+    listenForShortcuts({
+      command: runCommand,
+      sayShape: () => core && voice.say(shapeInWords),
+      blocked: () => ended || reports.open(),
     });
-    const sayShapeKey = codeOf(layout.sayShape.key);
-    document.addEventListener('keydown', (event) => {
-      if (!event.altKey || event.ctrlKey || event.metaKey || event.shiftKey) return;
-      if (event.code === sayShapeKey && !ended && !reports.open()) {
-        event.preventDefault();
-        sayShapeAgain();
-        return;
-      }
-      const row = shortcuts.get(event.code);
-      if (row === undefined || ended || reports.open()) return;
-      event.preventDefault();
-      runCommand(row);
-    });
-
-    // A move to another screen or a zoom changes the device pixel ratio;
-    // browsers tell it by the resolution query, some only by a resize. A
-    // turned phone changes the room the canvas has.
-    let renderedRatio = window.devicePixelRatio || 1;
-    function refit() {
-      if (view.fit()) view.show();
-    }
-    function followRatio() {
-      renderedRatio = window.devicePixelRatio || 1;
-      refit();
-      watchRatio();
-    }
-    function watchRatio() {
-      matchMedia(`(resolution: ${renderedRatio}dppx)`).addEventListener('change', followRatio, { once: true });
-    }
-    window.addEventListener('resize', refit);
-    narrow.addEventListener('change', refit);
-    watchRatio();
+    followTheScreen(view);
 
     return loading.then((loaded) => {
       core = loaded;
       // The canvas is as untouched as the core's new picture: nothing to
       // show yet.
       view.attach(core);
-      // Described, not said: nothing has happened yet.
-      describeShape(false);
+      voice.describe(shapeInWords);
       document.body.dataset.ready = 'true';
       performance.mark('tetrafor-ready'); // the page takes commands from here on
       for (const row of waiting.splice(0)) runCommand(row);

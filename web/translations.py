@@ -1,0 +1,51 @@
+#!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 The Tetrafor developers
+"""Reads Qt Linguist's translation files for the page.
+
+Prints, as JSON, {language: {context: {source: translation}}} for the
+translations that are finished, and "sources": every source text the files
+hold, so that make-page.mjs can tell a text that no file has yet.
+
+  translations.py FILE.ts...
+"""
+import json
+import sys
+import xml.etree.ElementTree as ElementTree
+
+# Translations that Linguist keeps but the program does not use.
+UNUSED = {'unfinished', 'vanished', 'obsolete'}
+
+
+def read(path, translations, sources):
+    root = ElementTree.parse(path).getroot()
+    language = (root.get('language') or '').split('_')[0].lower()
+    if not language:
+        sys.exit(f'{path}: no language')
+    table = translations.setdefault(language, {})
+    for context in root.iter('context'):
+        messages = table.setdefault(context.findtext('name', ''), {})
+        for message in context.iter('message'):
+            source = message.findtext('source', '')
+            sources.add(source)
+            translation = message.find('translation')
+            if translation is None or translation.get('type') in UNUSED:
+                continue
+            # A text with plural forms is not one of ours: the first form.
+            forms = translation.findall('numerusform')
+            text = forms[0].text if forms else translation.text
+            if text:
+                messages[source] = text
+
+
+def main():
+    if len(sys.argv) < 2:
+        sys.exit(__doc__)
+    translations, sources = {}, set()
+    for path in sys.argv[1:]:
+        read(path, translations, sources)
+    json.dump({'translations': translations, 'sources': sorted(sources)}, sys.stdout, ensure_ascii=False)
+
+
+if __name__ == '__main__':
+    main()
