@@ -23,6 +23,9 @@
 #include <QGuiApplication>
 #include <QThread>
 
+// After Qt's headers: Xlib's macros would break them.
+#include "XSession.h"
+
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
@@ -51,7 +54,11 @@ namespace {
 using namespace Tetrafor;
 using Clock = std::chrono::steady_clock;
 
-constexpr int kCanvasX = 24, kCanvasY = 16, kCanvasWidth = 552, kCanvasHeight = 528;
+using Tools::XSession;
+
+// The canvas, from the table: its place in the window and its size.
+constexpr const ControlSpec& kCanvas = kControls.front();
+constexpr int kCanvasWidth = kCanvas.width, kCanvasHeight = kCanvas.height;
 constexpr std::uint32_t kWhite = 0xffffff, kRed = 0xff0000;
 
 [[noreturn]] void fail(const std::string& message)
@@ -122,148 +129,27 @@ Action parseLine(const std::string& text)
     return a;
 }
 
-class XSession {
-public:
-    XSession()
-        : display_(XOpenDisplay(nullptr))
-    {
-        if (!display_)
-            fail("cannot open the X display");
+// The canvas's pixels on the screen as 0xRRGGBB, or nothing when it cannot
+// be read.
+std::optional<std::vector<std::uint32_t>> canvasOnScreen(XSession& x, Window window)
+{
+    return x.pixels(window, kCanvas.x, kCanvas.y, kCanvas.width, kCanvas.height);
+}
+
+// Text typed key by key; a character that no key of the keymap gives is put
+// on a spare key first, as an input method's keyboard would.
+void typeText(XSession& x, const std::string& utf8)
+{
+    for (const char32_t c : QString::fromStdString(utf8).toUcs4()) {
+        const KeySym symbol = c < 0x100 ? static_cast<KeySym>(c) : static_cast<KeySym>(0x1000000 | c);
+        if (c >= 0x20 && c < 0x7f && x.key(symbol))
+            continue;
+        const KeyCode spare = x.mapOnSpareKey(symbol);
+        pause(30); // the program learns the new keymap
+        x.tap(spare);
+        pause(10);
     }
-    ~XSession() { XCloseDisplay(display_); }
-
-    // The mapped top-level windows titled Form1: the main window and any report.
-    std::vector<Window> windowsTitled(const char* title)
-    {
-        std::vector<Window> found;
-        Window root = 0, parent = 0;
-        Window* children = nullptr;
-        unsigned count = 0;
-        if (!XQueryTree(display_, DefaultRootWindow(display_), &root, &parent, &children, &count))
-            return found;
-        for (unsigned i = 0; i < count; ++i) {
-            XWindowAttributes attributes{};
-            char* name = nullptr;
-            if (XGetWindowAttributes(display_, children[i], &attributes) && attributes.map_state == IsViewable
-                && XFetchName(display_, children[i], &name) && name && std::strcmp(name, title) == 0)
-                found.push_back(children[i]);
-            if (name)
-                XFree(name);
-        }
-        if (children)
-            XFree(children);
-        return found;
-    }
-
-    void moveMouse(Window window, int x, int y)
-    {
-        int rootX = 0, rootY = 0;
-        Window child = 0;
-        XTranslateCoordinates(display_, window, DefaultRootWindow(display_), x, y, &rootX, &rootY, &child);
-        XTestFakeMotionEvent(display_, DefaultScreen(display_), rootX, rootY, CurrentTime);
-        XSync(display_, False);
-    }
-
-    void click(Window window, int x, int y)
-    {
-        moveMouse(window, x, y);
-        XTestFakeButtonEvent(display_, 1, True, CurrentTime);
-        XTestFakeButtonEvent(display_, 1, False, CurrentTime);
-        XSync(display_, False);
-    }
-
-    // A key by its keysym, with Alt, Ctrl or Shift held as asked (Shift too
-    // where the keymap needs it for that symbol).
-    void key(KeySym symbol, bool alt = false, bool control = false)
-    {
-        const KeyCode code = XKeysymToKeycode(display_, symbol);
-        if (!code)
-            return;
-        const bool shift = XkbKeycodeToKeysymCompat(code, 0) != symbol && XkbKeycodeToKeysymCompat(code, 1) == symbol;
-        std::vector<KeyCode> held;
-        if (alt)
-            held.push_back(XKeysymToKeycode(display_, XK_Alt_L));
-        if (control)
-            held.push_back(XKeysymToKeycode(display_, XK_Control_L));
-        if (shift)
-            held.push_back(XKeysymToKeycode(display_, XK_Shift_L));
-        for (KeyCode k : held)
-            XTestFakeKeyEvent(display_, k, True, CurrentTime);
-        XTestFakeKeyEvent(display_, code, True, CurrentTime);
-        XTestFakeKeyEvent(display_, code, False, CurrentTime);
-        for (auto k = held.rbegin(); k != held.rend(); ++k)
-            XTestFakeKeyEvent(display_, *k, False, CurrentTime);
-        XSync(display_, False);
-    }
-
-    // Text typed key by key; a character that no key of the keymap gives is
-    // put on a spare key first, as an input method's keyboard would.
-    void type(const std::string& utf8)
-    {
-        for (const char32_t c : QString::fromStdString(utf8).toUcs4()) {
-            const KeySym symbol = c < 0x100 ? static_cast<KeySym>(c) : static_cast<KeySym>(0x1000000 | c);
-            if (c >= 0x20 && c < 0x7f && XKeysymToKeycode(display_, symbol)) {
-                key(symbol);
-                continue;
-            }
-            const KeyCode spare = spareKey();
-            KeySym symbols[2] = {symbol, symbol};
-            XChangeKeyboardMapping(display_, spare, 2, symbols, 1);
-            XSync(display_, False);
-            pause(30); // the program learns the new keymap
-            XTestFakeKeyEvent(display_, spare, True, CurrentTime);
-            XTestFakeKeyEvent(display_, spare, False, CurrentTime);
-            XSync(display_, False);
-            pause(10);
-        }
-    }
-
-    // The canvas's pixels as 0xRRGGBB, or nothing when it cannot be read.
-    std::optional<std::vector<std::uint32_t>> canvas(Window window)
-    {
-        XImage* image
-            = XGetImage(display_, window, kCanvasX, kCanvasY, kCanvasWidth, kCanvasHeight, AllPlanes, ZPixmap);
-        if (!image)
-            return std::nullopt;
-        std::vector<std::uint32_t> pixels(static_cast<std::size_t>(kCanvasWidth) * kCanvasHeight);
-        for (int y = 0; y < kCanvasHeight; ++y) {
-            for (int x = 0; x < kCanvasWidth; ++x)
-                pixels[static_cast<std::size_t>(y) * kCanvasWidth + x] = XGetPixel(image, x, y) & 0xffffff;
-        }
-        XDestroyImage(image);
-        return pixels;
-    }
-
-    Display* display() const { return display_; }
-
-private:
-    KeyCode spareKey()
-    {
-        if (spare_)
-            return spare_;
-        int first = 0, last = 0;
-        XDisplayKeycodes(display_, &first, &last);
-        for (int code = last; code >= first; --code) {
-            if (XkbKeycodeToKeysymCompat(static_cast<KeyCode>(code), 0) == NoSymbol)
-                return spare_ = static_cast<KeyCode>(code);
-        }
-        fail("no spare key to type with");
-    }
-
-    KeyCode spare_ = 0;
-
-    KeySym XkbKeycodeToKeysymCompat(KeyCode code, int index)
-    {
-        int perCode = 0;
-        KeySym* symbols = XGetKeyboardMapping(display_, code, 1, &perCode);
-        const KeySym symbol = symbols && index < perCode ? symbols[index] : NoSymbol;
-        if (symbols)
-            XFree(symbols);
-        return symbol;
-    }
-
-    Display* display_;
-};
+}
 
 long residentKiB(pid_t pid)
 {
@@ -412,7 +298,7 @@ public:
         XSync(x_.display(), False);
         pause(100);
         // The canvas shows the window's own colour until the first command.
-        const auto pixels = x_.canvas(main_);
+        const auto pixels = canvasOnScreen(x_, main_);
         if (!pixels)
             fail("cannot read the canvas");
         background_ = pixels->front();
@@ -477,7 +363,7 @@ private:
             if (c->command == Command::None)
                 return settled("after " + line(a));
             ++commands_;
-            previous_ = x_.canvas(main_);
+            previous_ = canvasOnScreen(x_, main_);
             const Outcome outcome = exercise_.run(c->command, texts_, {"-", "+"});
             if (!outcome.ran)
                 return true;
@@ -491,7 +377,7 @@ private:
             x_.click(main_, c->x + c->width / 2, c->y + c->height / 2);
             x_.key(XK_a, false, true);
             x_.key(XK_BackSpace);
-            x_.type(a.text);
+            typeText(x_, a.text);
             texts_[boxIndex(a.name)] = a.text;
             return settled("after " + line(a));
         }
@@ -601,7 +487,7 @@ private:
         std::optional<std::vector<std::uint32_t>> got;
         do {
             QCoreApplication::processEvents();
-            got = x_.canvas(main_);
+            got = canvasOnScreen(x_, main_);
             if (got && *got == want) {
                 ++checks_;
                 slowest_ = std::max(slowest_, msSince(start));
@@ -647,7 +533,7 @@ private:
 
     bool stillShown()
     {
-        const auto got = x_.canvas(main_);
+        const auto got = canvasOnScreen(x_, main_);
         ++checks_;
         return got && *got == expected();
     }
@@ -766,13 +652,16 @@ int main(int argc, char** argv)
             list.push_back(generator.next());
     }
     bool passed = false;
-    {
+    try {
         Monkey monkey(program, seed);
         passed = monkey.run(list, seconds);
         if (passed)
             monkey.report();
         if (!save.empty())
             monkey.save(save);
+    } catch (const std::exception& error) {
+        kill(program, SIGKILL);
+        fail(error.what());
     }
     int status = 0;
     if (waitpid(program, &status, WNOHANG) == program)

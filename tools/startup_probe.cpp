@@ -19,6 +19,8 @@
 //                 -- COMMAND [ARGS...]
 //     After start-up, clicks each of the --buttons once, in order, and
 //     writes the window's client area as a binary PPM image to FILE.ppm.
+#include "XSession.h"
+
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
@@ -41,6 +43,7 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
+using Tetrafor::Tools::XSession;
 
 struct Point {
     int x = 0;
@@ -61,114 +64,18 @@ Point parsePoint(const char* text)
     return p;
 }
 
+std::optional<std::uint32_t> probePixel(XSession& x, Window window, Point at)
+{
+    const auto pixel = x.pixels(window, at.x, at.y, 1, 1);
+    if (!pixel)
+        return std::nullopt;
+    return pixel->front();
+}
+
 double millisecondsSince(Clock::time_point start)
 {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
-
-class XSession {
-public:
-    XSession()
-        : display_(XOpenDisplay(nullptr))
-    {
-        if (!display_)
-            fail("cannot open the display");
-        XSetErrorHandler([](Display*, XErrorEvent*) { return 0; }); // windows come and go
-    }
-    ~XSession() { XCloseDisplay(display_); }
-
-    Window findMapped(const std::string& title) { return findMapped(DefaultRootWindow(display_), title); }
-
-    std::optional<unsigned long> pixel(Window window, Point at)
-    {
-        XImage* image = XGetImage(display_, window, at.x, at.y, 1, 1, AllPlanes, ZPixmap);
-        if (!image)
-            return std::nullopt;
-        const unsigned long value = XGetPixel(image, 0, 0);
-        XDestroyImage(image);
-        return value;
-    }
-
-    void click(Window window, Point at)
-    {
-        int rootX = 0, rootY = 0;
-        Window child = 0;
-        XTranslateCoordinates(display_, window, DefaultRootWindow(display_), at.x, at.y, &rootX, &rootY, &child);
-        XTestFakeMotionEvent(display_, DefaultScreen(display_), rootX, rootY, CurrentTime);
-        XTestFakeButtonEvent(display_, 1, True, CurrentTime);
-        XTestFakeButtonEvent(display_, 1, False, CurrentTime);
-        XSync(display_, False);
-    }
-
-    // The window's client area as 8-bit RGB rows, for a binary PPM.
-    bool writePpm(Window window, const std::string& path)
-    {
-        XWindowAttributes attributes{};
-        if (!XGetWindowAttributes(display_, window, &attributes))
-            return false;
-        XImage* image = XGetImage(display_, window, 0, 0, static_cast<unsigned>(attributes.width),
-            static_cast<unsigned>(attributes.height), AllPlanes, ZPixmap);
-        if (!image)
-            return false;
-        std::FILE* file = std::fopen(path.c_str(), "wb");
-        bool written = file != nullptr;
-        if (file) {
-            std::fprintf(file, "P6\n%d %d\n255\n", image->width, image->height);
-            for (int y = 0; y < image->height; ++y) {
-                for (int x = 0; x < image->width; ++x) {
-                    const unsigned long value = XGetPixel(image, x, y);
-                    const unsigned char rgb[3] = {static_cast<unsigned char>((value & image->red_mask) >> 16),
-                        static_cast<unsigned char>((value & image->green_mask) >> 8),
-                        static_cast<unsigned char>(value & image->blue_mask)};
-                    written = written && std::fwrite(rgb, 1, 3, file) == 3;
-                }
-            }
-            written = std::fclose(file) == 0 && written;
-        }
-        XDestroyImage(image);
-        return written;
-    }
-
-    void close(Window window)
-    {
-        XEvent event{};
-        event.xclient.type = ClientMessage;
-        event.xclient.window = window;
-        event.xclient.message_type = XInternAtom(display_, "WM_PROTOCOLS", False);
-        event.xclient.format = 32;
-        event.xclient.data.l[0] = static_cast<long>(XInternAtom(display_, "WM_DELETE_WINDOW", False));
-        event.xclient.data.l[1] = CurrentTime;
-        XSendEvent(display_, window, False, NoEventMask, &event);
-        XSync(display_, False);
-    }
-
-private:
-    Window findMapped(Window parent, const std::string& title)
-    {
-        Window root = 0, parentOut = 0;
-        Window* children = nullptr;
-        unsigned count = 0;
-        if (!XQueryTree(display_, parent, &root, &parentOut, &children, &count))
-            return 0;
-        Window found = 0;
-        for (unsigned i = 0; i < count && !found; ++i) {
-            XWindowAttributes attributes{};
-            char* name = nullptr;
-            if (XGetWindowAttributes(display_, children[i], &attributes) && attributes.map_state == IsViewable
-                && XFetchName(display_, children[i], &name) && name) {
-                if (title == name)
-                    found = children[i];
-            }
-            if (name)
-                XFree(name);
-        }
-        if (children)
-            XFree(children);
-        return found;
-    }
-
-    Display* display_;
-};
 
 struct Options {
     std::string mode;
@@ -237,7 +144,13 @@ double percentile(std::vector<double> values, double q)
 int main(int argc, char** argv)
 {
     const Options options = parse(argc, argv);
-    XSession x;
+    std::optional<XSession> session;
+    try {
+        session.emplace();
+    } catch (const std::exception& error) {
+        fail(error.what());
+    }
+    XSession& x = *session;
 
     const Clock::time_point start = Clock::now();
     const pid_t child = fork();
@@ -257,10 +170,12 @@ int main(int argc, char** argv)
             kill(child, SIGKILL);
             fail("no painted window titled " + options.title);
         }
-        if (!window)
-            window = x.findMapped(options.title);
+        if (!window) {
+            const auto windows = x.windowsTitled(options.title);
+            window = windows.empty() ? 0 : windows.front();
+        }
         if (window) {
-            const auto value = x.pixel(window, options.probe);
+            const auto value = probePixel(x, window, options.probe);
             if (value && *value != 0) {
                 firstPixelMs = millisecondsSince(start);
                 break;
@@ -272,15 +187,16 @@ int main(int argc, char** argv)
     if (options.mode == "clicks") {
         if (options.buttons.empty())
             fail("--buttons needs at least one X,Y");
-        x.click(window, options.prime);
+        x.click(window, options.prime.x, options.prime.y);
         std::this_thread::sleep_for(std::chrono::milliseconds(200));
         std::vector<double> times;
         for (int i = 0; i < options.count; ++i) {
-            const auto before = x.pixel(window, options.probe);
+            const auto before = probePixel(x, window, options.probe);
             const Clock::time_point clicked = Clock::now();
-            x.click(window, options.buttons[static_cast<std::size_t>(i) % options.buttons.size()]);
+            const Point& button = options.buttons[static_cast<std::size_t>(i) % options.buttons.size()];
+            x.click(window, button.x, button.y);
             for (;;) {
-                if (x.pixel(window, options.probe) != before)
+                if (probePixel(x, window, options.probe) != before)
                     break;
                 if (millisecondsSince(clicked) > 2000)
                     fail("the probe pixel did not change after a click");
@@ -297,7 +213,7 @@ int main(int argc, char** argv)
         if (options.out.empty())
             fail("shot needs --out FILE.ppm");
         for (const Point& button : options.buttons) {
-            x.click(window, button);
+            x.click(window, button.x, button.y);
             std::this_thread::sleep_for(std::chrono::milliseconds(300));
         }
         if (!x.writePpm(window, options.out))

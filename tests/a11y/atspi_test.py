@@ -7,76 +7,20 @@ the report of a refused box as an alert whose buttons can be pressed."""
 import os
 import subprocess
 import sys
-import time
+from functools import partial
 
+import accessibility
 import pyatspi
-from gi.repository import GLib
+from accessibility import Checks, application, by_role_and_name, find, press, start_bus
 
 PROGRAM = sys.argv[1]
-failures = []
+check = Checks()
+# Events (the descriptions announced) are taken while waiting.
+wait_for = partial(accessibility.wait_for, seconds=10, events=True)
 
-
-def check(condition, what):
-    print(("ok   " if condition else "FAIL ") + what, flush=True)
-    if not condition:
-        failures.append(what)
-
-
-def pump(seconds):
-    end = time.monotonic() + seconds
-    context = GLib.MainContext.default()
-    while time.monotonic() < end:
-        while context.iteration(False):
-            pass
-        time.sleep(0.01)
-
-
-def wait_for(predicate, seconds=10):
-    end = time.monotonic() + seconds
-    while time.monotonic() < end:
-        try:
-            value = predicate()
-        except Exception:  # objects come and go while the program works
-            value = None
-        if value:
-            return value
-        pump(0.05)
-    return None
-
-
-def find(root, test, depth=0):
-    if root is None or depth > 12:
-        return None
-    try:
-        if test(root):
-            return root
-        for child in root:
-            found = find(child, test, depth + 1)
-            if found is not None:
-                return found
-    except Exception:
-        return None
-    return None
-
-
-def by_role_and_name(root, role, name):
-    return find(root, lambda a: a.getRole() == role and a.name == name)
-
-
-def press(accessible):
-    action = accessible.queryAction()
-    for i in range(action.nActions):
-        if action.getName(i) in ("Press", "press", "click"):
-            action.doAction(i)
-            return
-    action.doAction(0)
-
-
-# The accessibility bus of this session; the registry starts on demand.
-bus = subprocess.Popen(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"])
+bus = start_bus()
 environment = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb",
                    LC_ALL="C.UTF-8", LANG="C.UTF-8", LANGUAGE="")
-time.sleep(0.5)
 
 descriptions = []
 
@@ -95,8 +39,7 @@ def on_description(event):
 pyatspi.Registry.registerEventListener(on_description, "object:property-change:accessible-description")
 program = subprocess.Popen([PROGRAM], env=environment)
 try:
-    desktop = pyatspi.Registry.getDesktop(0)
-    app = wait_for(lambda: next((a for a in desktop if a is not None and a.name == "tetrafor"), None), 20)
+    app = application()
     check(app is not None, "the program appears on the accessibility bus")
     if app is None:
         raise SystemExit(1)
@@ -162,5 +105,4 @@ finally:
     bus.terminate()
     bus.wait()
 
-print("%d failures" % len(failures))
-sys.exit(1 if failures else 0)
+check.exit()

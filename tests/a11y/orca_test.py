@@ -17,27 +17,13 @@ import sys
 import tempfile
 import time
 
+from accessibility import Checks, start_bus, wait_for
+
 PROGRAM, LANGUAGE = sys.argv[1], sys.argv[2]
 PAGE = PROGRAM.endswith(".html")
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROW = json.load(open(os.path.join(HERE, "..", "languages.json"), encoding="utf-8"))[LANGUAGE]
-failures = []
-
-
-def check(condition, what):
-    print(("ok   " if condition else "FAIL ") + what, flush=True)
-    if not condition:
-        failures.append(what)
-
-
-def wait_until(predicate, seconds):
-    end = time.monotonic() + seconds
-    while time.monotonic() < end:
-        value = predicate()
-        if value:
-            return value
-        time.sleep(0.05)
-    return None
+check = Checks()
 
 
 work = tempfile.mkdtemp(prefix="tetrafor-orca-")
@@ -63,8 +49,7 @@ locale = ROW["locale"] + ".UTF-8" if LANGUAGE != "en" else "C.UTF-8"
 environment = dict(os.environ, DISPLAY=display, LANG=locale, LC_ALL=locale, LANGUAGE=LANGUAGE if LANGUAGE != "en" else "",
                    HOME=work, XDG_CONFIG_HOME=os.path.join(work, "config"), XDG_RUNTIME_DIR=work)
 start(["openbox"], env=environment)
-start(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"], env=environment)
-time.sleep(0.5)
+processes.append(start_bus(env=environment, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
 
 log = os.path.join(work, "orca.log")
 orca = start(["orca", "--replace", "-u", os.path.join(work, "orca"), "--debug-file", log], env=environment)
@@ -123,7 +108,7 @@ def all_of(*judges):
 
 program = None
 try:
-    check(wait_until(lambda: os.path.exists(log) and os.path.getsize(log) > 0, 30) is not None, "Orca started")
+    check(wait_for(lambda: os.path.exists(log) and os.path.getsize(log) > 0, 30) is not None, "Orca started")
     time.sleep(3)
     if PAGE:
         # Firefox in the learner's language, with a profile of its own.
@@ -195,14 +180,14 @@ try:
         # may not, the page says that the exercise has ended and then hears
         # nothing more.
         step("Quit", ["Tab", "Return"], settle=1.5)
-        if wait_until(lambda: program.poll() is not None, 5) is not None:
+        if wait_for(lambda: program.poll() is not None, 5) is not None:
             check(True, "Quit closed the page's window")
         else:
             steps[-1] = ("Quit", told_once(ROW["exerciseEnded"]))
             step("a shortcut after Quit", ["alt+k"], lambda said: (not any("A (" in s for s in said), "nothing said"))
     else:
         step("Quit", ["Tab", "Return"], settle=1.0)
-        check(wait_until(lambda: program.poll() is not None, 10) is not None and program.returncode == 0,
+        check(wait_for(lambda: program.poll() is not None, 10) is not None and program.returncode == 0,
               "Quit ends the program with status 0")
 finally:
     # The program, then Orca, which writes out its log as it stops, then the
@@ -244,5 +229,4 @@ finally:
         shutil.copy(log, os.environ["KEEP_ORCA_LOG"])
     shutil.rmtree(work, ignore_errors=True)
 
-print(f"{len(failures)} failed" if failures else "all passed", flush=True)
-sys.exit(1 if failures else 0)
+check.exit()

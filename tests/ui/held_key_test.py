@@ -13,60 +13,27 @@ import subprocess
 import sys
 import time
 
-import pyatspi
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "a11y"))
+import pyatspi  # noqa: E402
+from accessibility import Checks, application, find, start_bus, wait_for  # noqa: E402
 
 PROGRAM = sys.argv[1]
-failures = []
-
-
-def check(condition, what):
-    print(("ok   " if condition else "FAIL ") + what, flush=True)
-    if not condition:
-        failures.append(what)
-
-
-def find(root, test, depth=0):
-    if root is None or depth > 12:
-        return None
-    try:
-        if test(root):
-            return root
-        for child in root:
-            found = find(child, test, depth + 1)
-            if found is not None:
-                return found
-    except Exception:
-        return None
-    return None
-
-
-def wait_for(predicate, seconds=15):
-    end = time.monotonic() + seconds
-    while time.monotonic() < end:
-        try:
-            value = predicate()
-        except Exception:  # objects come and go while the program starts
-            value = None
-        if value:
-            return value
-        time.sleep(0.1)
-    return None
+check = Checks()
 
 
 def xdotool(*arguments):
     return subprocess.run(["xdotool", *arguments], check=True, capture_output=True, text=True).stdout.strip()
 
 
-bus = subprocess.Popen(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"])
+bus = start_bus()
 environment = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb",
                    LC_ALL="C.UTF-8", LANG="C.UTF-8", LANGUAGE="")
-time.sleep(0.5)
 program = subprocess.Popen([PROGRAM], env=environment)
 listener = None
 try:
     window = wait_for(lambda: xdotool("search", "--name", "^Form1$").split()[0])
     check(window is not None, "the window is up")
-    app = wait_for(lambda: next((a for a in pyatspi.Registry.getDesktop(0) if a and a.name == "tetrafor"), None))
+    app = application()
     canvas = wait_for(lambda: find(app, lambda a: a.getRole() == pyatspi.ROLE_IMAGE))
     check(canvas is not None, "the canvas is on the accessibility bus")
     xdotool("windowfocus", "--sync", window)
@@ -102,4 +69,4 @@ finally:
     program.wait(timeout=10)
     bus.terminate()
 
-sys.exit(1 if failures else 0)
+check.exit()

@@ -1,0 +1,110 @@
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 The Tetrafor developers
+"""What the tests that meet the program as a screen reader does share: checks
+that are counted, waits that end when what they wait for is there, the
+search of an AT-SPI tree, and the session's accessibility bus.
+
+Debian's pyatspi and gi exist for /usr/bin/python3 only: run the tests with
+it. Nothing here imports them until it is used, so that a test that only
+reads Orca's log needs neither."""
+import subprocess
+import sys
+import time
+
+BUS_LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
+
+
+class Checks:
+    """Each check printed as it is made; the test fails at the end if any did."""
+
+    def __init__(self):
+        self.failures = []
+
+    def __call__(self, condition, what):
+        print(("ok   " if condition else "FAIL ") + what, flush=True)
+        if not condition:
+            self.failures.append(what)
+        return condition
+
+    def exit(self):
+        print("%d failures" % len(self.failures))
+        sys.exit(1 if self.failures else 0)
+
+
+def pump(seconds):
+    """Lets GLib's main loop run (AT-SPI events arrive through it)."""
+    from gi.repository import GLib
+
+    end = time.monotonic() + seconds
+    context = GLib.MainContext.default()
+    while time.monotonic() < end:
+        while context.iteration(False):
+            pass
+        time.sleep(0.01)
+
+
+def wait_for(predicate, seconds=15, step=0.05, events=False):
+    """The predicate's first true value, or None after `seconds`. Objects come
+    and go while the program works: an exception counts as not yet. With
+    `events`, AT-SPI events are taken while waiting."""
+    end = time.monotonic() + seconds
+    while time.monotonic() < end:
+        try:
+            value = predicate()
+        except Exception:
+            value = None
+        if value:
+            return value
+        if events:
+            pump(step)
+        else:
+            time.sleep(step)
+    return None
+
+
+def find(root, test, depth=0):
+    """The first accessible below root (depth first) that passes the test."""
+    if root is None or depth > 12:
+        return None
+    try:
+        if test(root):
+            return root
+        for child in root:
+            found = find(child, test, depth + 1)
+            if found is not None:
+                return found
+    except Exception:
+        return None
+    return None
+
+
+def by_role_and_name(root, role, name):
+    return find(root, lambda a: a.getRole() == role and a.name == name)
+
+
+def press(accessible):
+    """A button pressed as a screen reader presses it, by its action."""
+    action = accessible.queryAction()
+    for i in range(action.nActions):
+        if action.getName(i) in ("Press", "press", "click"):
+            action.doAction(i)
+            return
+    action.doAction(0)
+
+
+def application(name="tetrafor", seconds=20):
+    """The program's application on the desktop's bus, once it is there."""
+    import pyatspi
+
+    return wait_for(
+        lambda: next((a for a in pyatspi.Registry.getDesktop(0) if a is not None and a.name == name), None),
+        seconds, events=True)
+
+
+def start_bus(env=None, **options):
+    """This session's accessibility bus (the registry starts on demand), once
+    it answers on the session bus."""
+    bus = subprocess.Popen([BUS_LAUNCHER, "--launch-immediately"], env=env, **options)
+    ask = ["dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus.GetAddress"]
+    wait_for(lambda: subprocess.run(ask, env=env, capture_output=True).returncode == 0, 15)
+    return bus
