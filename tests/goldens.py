@@ -13,7 +13,8 @@ tests/StepGoldens.h, the one place the tests take expected corners from.
   tests/goldens.py --check        fail when tests/StepGoldens.h is stale, or
                                   when a near-tie row no longer tells the
                                   written order from its rewrite (a test)
-  tests/goldens.py --find-ties    search new near-tie rows for each rewrite
+  tests/goldens.py --find-ties [TRIES] [--step NAME]
+                                  search new near-tie rows for each rewrite
 """
 import argparse
 import math
@@ -104,19 +105,21 @@ def fma(a, b, c):
     return float(Fraction(a) * Fraction(b) + Fraction(c))
 
 
-# Plausible rewrites of a step that the near-tie rows must tell apart.
+# Plausible rewrites of a step that the near-tie rows must tell apart: the
+# steps each applies to, and its formula. --find-ties searches rows for each.
+TURNS, SCALINGS = ['TurnPlus', 'TurnMinus'], ['Enlarge', 'Shrink']
 REWRITES = {
-    'SumsInOrder': lambda n, x, y, ax, ay, dx, dy: (
+    'SumsInOrder': (TURNS, lambda n, x, y, ax, ay, dx, dy: (
         ((dx * COS + (ax - dy * SIN)), (dx * SIN + (dy * COS + ay))) if n == 'TurnPlus'
-        else ((dx * COS + (dy * SIN + ax)), ((-dx) * SIN + (dy * COS + ay)))),
-    'NotAffine': lambda n, x, y, ax, ay, dx, dy: (
-        x * factor(n) + ax * (1 - factor(n)), y * factor(n) + ay * (1 - factor(n))),
-    'ProductInDouble': lambda n, x, y, ax, ay, dx, dy: (
-        f32(dx * factor(n)) + ax, f32(dy * factor(n)) + ay),
-    'FactorInDouble': lambda n, x, y, ax, ay, dx, dy: (
-        dx * f32(factor(n)) + ax, dy * f32(factor(n)) + ay),
-    'WithoutFusedMultiplyAdd': lambda n, x, y, ax, ay, dx, dy: (
-        fma(dx, factor(n), ax), fma(dy, factor(n), ay)),
+        else ((dx * COS + (dy * SIN + ax)), ((-dx) * SIN + (dy * COS + ay))))),
+    'NotAffine': (SCALINGS, lambda n, x, y, ax, ay, dx, dy: (
+        x * factor(n) + ax * (1 - factor(n)), y * factor(n) + ay * (1 - factor(n)))),
+    'ProductInDouble': (SCALINGS, lambda n, x, y, ax, ay, dx, dy: (
+        f32(dx * factor(n)) + ax, f32(dy * factor(n)) + ay)),
+    'FactorInDouble': (SCALINGS, lambda n, x, y, ax, ay, dx, dy: (
+        dx * f32(factor(n)) + ax, dy * f32(factor(n)) + ay)),
+    'WithoutFusedMultiplyAdd': (SCALINGS, lambda n, x, y, ax, ay, dx, dy: (
+        fma(dx, factor(n), ax), fma(dy, factor(n), ay))),
 }
 
 SQUARE = [(100.0, 100.0), (200.0, 100.0), (200.0, 200.0), (100.0, 200.0)]
@@ -210,7 +213,7 @@ def ties():
         a, b = point(a), point(b)
         start = [a, b, a, a]
         right = run(start, [step_name])[1]
-        other = run(start, [step_name], REWRITES[rewrite])[1]
+        other = run(start, [step_name], REWRITES[rewrite][1])[1]
         rows.append((name, step_name, rewrite, axis, a, b, right, other))
     return rows
 
@@ -310,11 +313,12 @@ def header():
     return '\n'.join(lines)
 
 
-def find_ties(tries):
+def find_ties(tries, only=None):
     rng = random.Random(1)
-    for rewrite, formula in REWRITES.items():
-        steps = ['TurnPlus', 'TurnMinus'] if rewrite == 'SumsInOrder' else ['Enlarge', 'Shrink']
+    for rewrite, (steps, formula) in REWRITES.items():
         for step_name in steps:
+            if only and step_name != only:
+                continue
             for axis in (0, 1):
                 for _ in range(tries):
                     scale = 2.0 ** rng.randint(-2, 16)
@@ -341,9 +345,10 @@ def main():
     mode.add_argument('--write', action='store_true')
     mode.add_argument('--check', action='store_true')
     mode.add_argument('--find-ties', type=int, nargs='?', const=200000, metavar='TRIES')
+    parser.add_argument('--step', help='with --find-ties: only the rewrites of this step')
     args = parser.parse_args()
     if args.find_ties:
-        find_ties(args.find_ties)
+        find_ties(args.find_ties, args.step)
         return 0
     text = header()
     if args.write:

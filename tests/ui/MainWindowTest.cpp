@@ -47,7 +47,8 @@ QT_END_NAMESPACE
 namespace Tetrafor {
 namespace {
 
-constexpr QRect kCanvasRect(24, 16, 552, 528);
+constexpr QRect kCanvasRect(
+    kControls.front().x, kControls.front().y, kControls.front().width, kControls.front().height);
 const QRgb kWhite = qRgb(255, 255, 255);
 const QRgb kRed = qRgb(255, 0, 0);
 
@@ -589,7 +590,7 @@ TEST_F(Window, RolesForScreenReaders)
     ASSERT_NE(image, nullptr);
     click("Kresli_B");
     EXPECT_EQ(image->imageDescription(), canvas->text(QAccessible::Description));
-    EXPECT_EQ(image->imageSize(), QSize(552, 528));
+    EXPECT_EQ(image->imageSize(), kCanvasRect.size());
 }
 
 // After every command the canvas describes the shape in words, and screen

@@ -50,6 +50,7 @@ const SIGNS = [['-', '+'], ['\u2212', '+'], ['\u200e-', '\u200e+'], ['\u061c-', 
 // reads no box, and those that do nothing (without a command, or outside).
 const native = nativeCore(driver);
 const { controls } = JSON.parse(await native.request('controls'));
+const [{ width: W, height: H }] = controls; // the canvas
 const STEP_ROWS = controls.flatMap((c, row) => (c.command && !c.readsBoxes ? [row] : []));
 const IDLE_ROWS = [-1, controls.length, ...controls.flatMap((c, row) => (c.command ? [] : [row]))];
 
@@ -66,11 +67,11 @@ for (let shape = 0; shape < shapes; ++shape) {
   // command or outside the table.
   for (let steps = below(40); steps > 0; --steps) requests.push(`run ${below(20) ? pick(STEP_ROWS) : pick(IDLE_ROWS)}`);
   const ratio = pick(RATIOS);
-  if (below(8) === 0) requests.push(`render ${Math.round(552 * ratio)} ${Math.round(528 * ratio)} ${doubleBitsHex(ratio)}`);
-  requests.push(`spans ${Math.round(552 * ratio)} ${Math.round(528 * ratio)} ${doubleBitsHex(ratio)}`);
-  requests.push('placement 552 528');
+  if (below(8) === 0) requests.push(`render ${Math.round(W * ratio)} ${Math.round(H * ratio)} ${doubleBitsHex(ratio)}`);
+  requests.push(`spans ${Math.round(W * ratio)} ${Math.round(H * ratio)} ${doubleBitsHex(ratio)}`);
+  requests.push(`placement ${W} ${H}`);
   // Ratios as a browser might report them, however odd: the core rounds them.
-  if (below(10) === 0) requests.push(`spans 552 528 ${doubleBitsHex(pick([coordinate(), next() / 2 ** 28, -1, 1e300]))}`);
+  if (below(10) === 0) requests.push(`spans ${W} ${H} ${doubleBitsHex(pick([coordinate(), next() / 2 ** 28, -1, 1e300]))}`);
 }
 
 const wasm = await wasmCore(modulePath);

@@ -563,7 +563,7 @@ const CASES = [
       // Headless Chromium's emulation tells a page of a new ratio only
       // together with a new size, as a move to another screen does.
       await s.page.setViewport({ width: 901, height: 700, deviceScaleFactor: ratio });
-      await s.settle((r) => document.getElementById('pictureBox1').width === Math.round(552 * r), ratio);
+      await s.settle((r) => document.getElementById('pictureBox1').width === Math.round(r.width * r.ratio), { ratio, width: CANVAS.width });
       const moved = new Expected(s.expected.core, ratio, s.expected.signs);
       moved.background = s.expected.background;
       const corners = [...s.expected.fills.keys()];
@@ -705,12 +705,12 @@ for (const device of [
       s.expect(seen.scrollWidth <= seen.width, `the page is ${seen.scrollWidth} px wide on a screen of ${seen.width}`);
       const c = seen.canvas;
       if (device.window) {
-        s.expect(seen.form.width === 832 && c.width === 552 && seen.ratio === device.ratio, `not the window: ${JSON.stringify(seen.form)}`);
+        s.expect(seen.form.width === TABLE.width && c.width === CANVAS.width && seen.ratio === device.ratio, `not the window: ${JSON.stringify(seen.form)}`);
       } else {
         s.expect(c.left >= 0 && c.top >= 0 && c.right <= seen.width && c.bottom <= seen.height, `the canvas is not all in view: ${JSON.stringify(c)}`);
         // As large as fits, short of the rounding down to a 64th.
-        const fits = Math.min(seen.width - 32, ((seen.height - 32) * 552) / 528);
-        s.expect(c.width >= fits - 552 / 64 / device.ratio - 1, `the canvas is ${c.width} px wide where ${fits} fit`);
+        const fits = Math.min(seen.width - 32, ((seen.height - 32) * CANVAS.width) / CANVAS.height);
+        s.expect(c.width >= fits - CANVAS.width / 64 / device.ratio - 1, `the canvas is ${c.width} px wide where ${fits} fit`);
         s.expect(Number.isInteger(seen.ratio * 64) && seen.ratio > 0, `the canvas's ratio ${seen.ratio} is not a whole 64th`);
         const late = seen.controls.filter(([, r]) => r.top < c.bottom).map(([id]) => id);
         s.expect(!late.length, `above the canvas's bottom: ${late}`);
