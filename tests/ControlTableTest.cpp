@@ -192,7 +192,7 @@ TEST(ControlTable, BoxesAndRowsAreFoundByName)
     }
     for (std::string_view name : {"", "A_x", "A_X ", "Kresli_B", "E_X"})
         EXPECT_FALSE(coordinateBoxIndex(name)) << name;
-    EXPECT_FALSE(rowOf("button11"));
+    EXPECT_FALSE(rowOf("noSuchControl"));
     EXPECT_EQ(rowOf("pictureBox1"), 0u);
 }
 

@@ -7,6 +7,7 @@
 #include <X11/keysym.h>
 
 #include <cstdio>
+#include <ctime>
 
 namespace Tetrafor::Tools {
 
@@ -75,7 +76,11 @@ void XSession::moveMouse(Window window, int x, int y)
 
 void XSession::click(Window window, int x, int y)
 {
-    moveMouse(window, x, y);
+    // Motion, press and release in one sequence, with no pause between.
+    int rootX = 0, rootY = 0;
+    Window child = 0;
+    XTranslateCoordinates(display_, window, DefaultRootWindow(display_), x, y, &rootX, &rootY, &child);
+    XTestFakeMotionEvent(display_, DefaultScreen(display_), rootX, rootY, CurrentTime);
     XTestFakeButtonEvent(display_, 1, True, CurrentTime);
     XTestFakeButtonEvent(display_, 1, False, CurrentTime);
     XSync(display_, False);
@@ -176,6 +181,44 @@ void XSession::close(Window window)
     event.xclient.data.l[1] = CurrentTime;
     XSendEvent(display_, window, False, NoEventMask, &event);
     XSync(display_, False);
+}
+
+bool XSession::ping(Window window, int milliseconds, void (*meanwhile)())
+{
+    const Window root = DefaultRootWindow(display_);
+    const Atom protocols = XInternAtom(display_, "WM_PROTOCOLS", False);
+    const Atom pingAtom = XInternAtom(display_, "_NET_WM_PING", False);
+    // The answer goes to the root window, to whoever listens there for
+    // changes of the root itself (Qt sends it so) or redirects its children.
+    XSelectInput(display_, root, StructureNotifyMask);
+    static long serial = 0;
+    const long stamp = ++serial;
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = window;
+    event.xclient.message_type = protocols;
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = static_cast<long>(pingAtom);
+    event.xclient.data.l[1] = stamp;
+    event.xclient.data.l[2] = static_cast<long>(window);
+    XSendEvent(display_, window, False, NoEventMask, &event);
+    XSync(display_, False);
+    for (int waited = 0; waited <= milliseconds; waited += 2) {
+        while (XPending(display_)) {
+            XEvent answer{};
+            XNextEvent(display_, &answer);
+            if (answer.type == ClientMessage && answer.xclient.message_type == protocols
+                && static_cast<Atom>(answer.xclient.data.l[0]) == pingAtom && answer.xclient.data.l[1] == stamp)
+                return true;
+        }
+        if (meanwhile)
+            meanwhile();
+        struct timespec pause {
+            0, 2'000'000
+        };
+        nanosleep(&pause, nullptr);
+    }
+    return false;
 }
 
 KeySym XSession::keysymAt(KeyCode code, int index)

@@ -56,6 +56,12 @@ public:
     // Asks the window to close, as a window manager does (WM_DELETE_WINDOW).
     void close(Window window);
 
+    // Sends the window a _NET_WM_PING and waits for its answer, which it
+    // gives once it has handled every event before: true when it came
+    // within the time. `meanwhile` runs while waiting (a tool that serves
+    // the clipboard must go on serving it, or the window waits for it).
+    bool ping(Window window, int milliseconds, void (*meanwhile)() = nullptr);
+
 private:
     KeySym keysymAt(KeyCode code, int index);
 

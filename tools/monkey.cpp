@@ -45,6 +45,7 @@
 #include <fstream>
 #include <optional>
 #include <random>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -71,6 +72,9 @@ double msSince(Clock::time_point start)
 {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
+
+// The clipboard of this process's Qt, which a paste reads from.
+void serveClipboard() { QCoreApplication::processEvents(); }
 
 void pause(int ms)
 {
@@ -129,11 +133,41 @@ Action parseLine(const std::string& text)
     return a;
 }
 
-// The canvas's pixels on the screen as 0xRRGGBB, or nothing when it cannot
-// be read.
+// A pixel of the canvas that lies off the screen (a window moved partly past
+// its edge): nothing can be read there, and nothing is held against it.
+constexpr std::uint32_t kOffScreen = 0xff000000;
+
+// The canvas's pixels on the screen as 0xRRGGBB (kOffScreen where the screen
+// ends), or nothing when none can be read.
 std::optional<std::vector<std::uint32_t>> canvasOnScreen(XSession& x, Window window)
 {
-    return x.pixels(window, kCanvas.x, kCanvas.y, kCanvas.width, kCanvas.height);
+    Display* d = x.display();
+    int left = 0, top = 0;
+    Window child = 0;
+    XTranslateCoordinates(d, window, DefaultRootWindow(d), kCanvas.x, kCanvas.y, &left, &top, &child);
+    const int x0 = std::max(0, -left), y0 = std::max(0, -top);
+    const int x1 = std::min(kCanvasWidth, DisplayWidth(d, DefaultScreen(d)) - left);
+    const int y1 = std::min(kCanvasHeight, DisplayHeight(d, DefaultScreen(d)) - top);
+    if (x0 >= x1 || y0 >= y1)
+        return std::nullopt;
+    const auto seen = x.pixels(window, kCanvas.x + x0, kCanvas.y + y0, x1 - x0, y1 - y0);
+    if (!seen)
+        return std::nullopt;
+    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(kCanvasWidth) * kCanvasHeight, kOffScreen);
+    for (int y = y0; y < y1; ++y)
+        std::copy_n(seen->begin() + static_cast<std::ptrdiff_t>(y - y0) * (x1 - x0), x1 - x0,
+            pixels.begin() + static_cast<std::ptrdiff_t>(y) * kCanvasWidth + x0);
+    return pixels;
+}
+
+// The canvas as seen equals the picture wherever it could be seen.
+bool sameOnScreen(const std::vector<std::uint32_t>& seen, const std::uint32_t* picture)
+{
+    for (std::size_t i = 0; i < seen.size(); ++i) {
+        if (seen[i] != kOffScreen && seen[i] != picture[i])
+            return false;
+    }
+    return true;
 }
 
 // Text typed key by key; a character that no key of the keymap gives is put
@@ -280,8 +314,10 @@ public:
         , generator_(seed)
         , seed_(seed)
     {
-        for (std::size_t i = 0; i < texts_.size(); ++i)
-            texts_[i] = std::string(kControls[i + 1].text);
+        for (const ControlSpec& c : kControls) {
+            if (const auto box = coordinateBoxIndex(c.name))
+                texts_[*box] = std::string(c.text);
+        }
         const auto start = Clock::now();
         while (!main_ && msSince(start) < 10000) {
             const auto windows = x_.windowsTitled("Form1");
@@ -331,6 +367,33 @@ public:
         return true;
     }
 
+    // Another driver's log replayed at its own pace: each action at its time
+    // from the start and sent as that driver sent it (a click as one XTest
+    // sequence, a shortcut with the pointer parked below button10, typing as
+    // key presses), the window where the log says it was, each check at its
+    // time, and after every action the window's answer to a _NET_WM_PING.
+    // The log's own verdicts are not read: every check is this monkey's.
+    bool replayLog(const std::vector<std::string>& lines)
+    {
+        const auto start = Clock::now();
+        const std::regex timed(R"(([0-9]+(?:\.[0-9]+)?) (.*))");
+        for (const std::string& text : lines) {
+            std::smatch m;
+            if (!std::regex_match(text, m, timed))
+                continue;
+            const double at = std::stod(m[1].str()) * 1000.0;
+            while (msSince(start) < at)
+                pause(1);
+            if (!replayLine(m[2].str(), text))
+                return false;
+        }
+        removeCover();
+        pause(1500);
+        if (!stillShown())
+            return failed("the canvas changed with no input after the last line of the log");
+        return true;
+    }
+
     void report() const
     {
         std::printf("monkey: seed %u, %zu actions, %d commands, %d canvas checks, slowest answer %.1f ms, resident "
@@ -346,6 +409,213 @@ public:
     }
 
 private:
+    // The text of a log's quote: Python's escapes (\t, \xNN, \uNNNN ...).
+    static std::string unescaped(const std::string& quoted)
+    {
+        QString out;
+        const QString in = QString::fromStdString(quoted);
+        for (qsizetype i = 0; i < in.size(); ++i) {
+            if (in[i] != u'\\' || i + 1 == in.size()) {
+                out += in[i];
+                continue;
+            }
+            const QChar kind = in[++i];
+            const int digits = kind == u'x' ? 2 : kind == u'u' ? 4 : kind == u'U' ? 8 : 0;
+            if (digits) {
+                out += QString::fromUcs4(std::array<char32_t, 1>{in.mid(i + 1, digits).toUInt(nullptr, 16)}.data(), 1);
+                i += digits;
+            } else {
+                out += kind == u't' ? QChar(u'\t') : kind == u'n' ? QChar(u'\n') : kind == u'r' ? QChar(u'\r') : kind;
+            }
+        }
+        return out.toStdString();
+    }
+
+    struct Point {
+        int x, y;
+    };
+    static Point centreOf(const ControlSpec& c) { return {c.x + c.width / 2, c.y + c.height / 2}; }
+
+    // One line of another driver's log (its time taken off).
+    bool replayLine(const std::string& what, const std::string& line)
+    {
+        static const std::regex click(R"((\w+) via click)"), shortcut(R"((\w+) via alt\+(\w+))"),
+            type(R"(type into (\w+): '(.*)')"), paste(R"(paste (\d+) chars \((\d+) UTF-16 units\) into (\w+): '(.*)')"),
+            answer(R"(report closed with (\S+) after .*)"), windowAction(R"(window (resize|move|unmap|cover))"),
+            windowAt(R"(window now at (-?\d+),(-?\d+))"),
+            cover(R"(cover with (\d+)x(\d+)\+(-?\d+)\+(-?\d+), window at (-?\d+),(-?\d+))"),
+            check(R"(check (?:after |debug: )(.*): (matches|differs|unknown picture))");
+        std::smatch m;
+        if (std::regex_match(what, m, click) || std::regex_match(what, m, shortcut)) {
+            removeCover();
+            const ControlSpec* c = control(m[1].str());
+            if (!c)
+                return failed("no control " + m[1].str() + " in: " + line);
+            if (m.size() == 3 && m[2].matched) {
+                const ControlSpec& parking = kControls[rowOf("button10").value()];
+                x_.moveMouse(main_, centreOf(parking).x - 60, centreOf(parking).y + 30);
+                const std::string key = m[2].str();
+                x_.key(key.size() == 1 ? static_cast<KeySym>(std::tolower(static_cast<unsigned char>(key[0])))
+                                       : XStringToKeysym(key.c_str()),
+                    true);
+            } else {
+                x_.click(main_, centreOf(*c).x, centreOf(*c).y);
+            }
+            done_.push_back({m.size() == 3 && m[2].matched ? "key" : "click", c->name.data(), "", 1});
+            if (c->command != Command::None) {
+                ++commands_;
+                previous_ = canvasOnScreen(x_, main_);
+                exercise_.run(c->command, texts_, {"-", "+"});
+            }
+            return answered(line);
+        }
+        if (std::regex_match(what, m, type)) {
+            const ControlSpec* c = control(m[1].str());
+            const std::string text = unescaped(m[2].str());
+            x_.click(main_, centreOf(*c).x, centreOf(*c).y);
+            x_.key(XK_a, false, true);
+            x_.key(XK_BackSpace);
+            typeText(x_, text);
+            texts_[boxIndex(c->name.data())] = text;
+            done_.push_back({"type", c->name.data(), text, 1});
+            return answered(line);
+        }
+        if (std::regex_match(what, m, paste)) {
+            // The log shows at most 40 characters: the rest repeats the last.
+            QString text = QString::fromStdString(unescaped(m[4].str()));
+            const auto units = static_cast<qsizetype>(std::stoul(m[2].str()));
+            while (!text.isEmpty() && text.size() < units)
+                text += text.back();
+            text.truncate(units);
+            QGuiApplication::clipboard()->setText(text);
+            pause(20);
+            const ControlSpec* c = control(m[3].str());
+            x_.click(main_, centreOf(*c).x, centreOf(*c).y);
+            x_.key(XK_a, false, true);
+            x_.key(XK_v, false, true);
+            if (text.size() <= static_cast<qsizetype>(kMaxBoxLength))
+                texts_[boxIndex(c->name.data())] = text.toStdString();
+            done_.push_back({"paste", c->name.data(), text.toStdString(), 1});
+            return answered(line);
+        }
+        if (std::regex_match(what, m, answer)) {
+            const std::string key = m[1].str();
+            Window report = 0;
+            const auto start = Clock::now();
+            while (!report && msSince(start) < 5000) {
+                for (Window w : x_.windowsTitled("Form1")) {
+                    if (w != main_)
+                        report = w;
+                }
+                if (!report)
+                    pause(5);
+            }
+            if (!report)
+                return failed("no report open to close: " + line);
+            if (key == "alt+c")
+                x_.key(XK_c, true);
+            else
+                x_.key(XStringToKeysym(key.c_str()));
+            done_.push_back({"answer", key, "", 1});
+            const auto closing = Clock::now();
+            for (;;) {
+                const auto windows = x_.windowsTitled("Form1");
+                if (std::find(windows.begin(), windows.end(), report) == windows.end())
+                    break;
+                if (msSince(closing) > 3000)
+                    return failed("the report is still open 3 s after " + key + ": " + line);
+                pause(5);
+            }
+            return answered(line);
+        }
+        if (std::regex_match(what, m, windowAction)) {
+            pendingWindow_ = m[1].str();
+            return true;
+        }
+        if (std::regex_match(what, m, windowAt))
+            return windowActionDone(std::stoi(m[1].str()), std::stoi(m[2].str()), line);
+        if (std::regex_match(what, m, cover)) {
+            Display* d = x_.display();
+            removeCover();
+            cover_ = XCreateSimpleWindow(d, DefaultRootWindow(d), std::stoi(m[3].str()), std::stoi(m[4].str()),
+                static_cast<unsigned>(std::stoi(m[1].str())), static_cast<unsigned>(std::stoi(m[2].str())), 0, 0,
+                0x336699);
+            XSetWindowAttributes attributes{};
+            attributes.override_redirect = True;
+            XChangeWindowAttributes(d, cover_, CWOverrideRedirect, &attributes);
+            XMapRaised(d, cover_);
+            XSync(d, False);
+            pendingWindow_.clear();
+            done_.push_back({"cover", "-", "", 1});
+            return answered(line);
+        }
+        if (std::regex_match(what, m, check)) {
+            const std::string when = m[1].str();
+            if (when.rfind("cover gone", 0) == 0) {
+                removeCover();
+                // Keys go back to the window, as that driver's windowfocus did.
+                XSetInputFocus(x_.display(), main_, RevertToParent, CurrentTime);
+                XSync(x_.display(), False);
+            }
+            if (when.rfind("window ", 0) == 0 && !pendingWindow_.empty() && !windowActionDone(-1, -1, line))
+                return false;
+            if (m[2].str() == "unknown picture")
+                return true;
+            // A cover over the canvas hides it: the cover goes first.
+            if (cover_ && when.rfind("before window cover", 0) != 0)
+                removeCover();
+            return cover_ ? true : shows("at " + line);
+        }
+        return true; // the log's own notes and verdicts
+    }
+
+    // The window action named last, done now: resized smaller and back,
+    // moved, or unmapped and mapped again; then where the log says it went
+    // (x < 0: where it is).
+    bool windowActionDone(int x, int y, const std::string& line)
+    {
+        Display* d = x_.display();
+        const std::string verb = pendingWindow_;
+        pendingWindow_.clear();
+        if (verb == "resize") {
+            XResizeWindow(d, main_, kClientWidth * 2 / 3, kClientHeight * 2 / 3);
+            XSync(d, False);
+            x_.ping(main_, 5000, serveClipboard);
+            XResizeWindow(d, main_, kClientWidth, kClientHeight);
+        } else if (verb == "unmap") {
+            XUnmapWindow(d, main_);
+            XSync(d, False);
+            pause(300);
+            XMapWindow(d, main_);
+            XSync(d, False);
+            x_.ping(main_, 5000, serveClipboard);
+            XSetInputFocus(d, main_, RevertToParent, CurrentTime);
+        }
+        if (!verb.empty() && line.find("window now at") != std::string::npos)
+            XMoveWindow(d, main_, x, y);
+        XSync(d, False);
+        if (!verb.empty())
+            done_.push_back({verb, "-", "", 1});
+        return answered(line);
+    }
+
+    void removeCover()
+    {
+        if (!cover_)
+            return;
+        XDestroyWindow(x_.display(), cover_);
+        XSync(x_.display(), False);
+        cover_ = 0;
+    }
+
+    // The window has handled everything sent so far.
+    bool answered(const std::string& line)
+    {
+        if (x_.ping(main_, 10000, serveClipboard))
+            return true;
+        return failed("no answer to _NET_WM_PING within 10 s after: " + line);
+    }
+
     bool perform(const Action& a)
     {
         if (a.verb == "click" || a.verb == "key") {
@@ -488,7 +758,7 @@ private:
         do {
             QCoreApplication::processEvents();
             got = canvasOnScreen(x_, main_);
-            if (got && *got == want) {
+            if (got && sameOnScreen(*got, want.data())) {
                 ++checks_;
                 slowest_ = std::max(slowest_, msSince(start));
                 return true;
@@ -511,10 +781,10 @@ private:
             more.run(c.command, texts_, {"-", "+"});
             Raster raster({background_, kWhite, kRed});
             raster.update(more.picture(), kCanvasWidth, kCanvasHeight, 1.0);
-            if (std::equal(got->begin(), got->end(), raster.data()))
+            if (sameOnScreen(*got, raster.data()))
                 return "; it shows the picture after one more " + std::string(c.name);
         }
-        if (previous_ && std::equal(got->begin(), got->end(), previous_->begin()))
+        if (previous_ && sameOnScreen(*got, previous_->data()))
             return "; it still shows the picture before the command";
         std::string corners = "; neither one command more nor one fewer explains it; the shape should be";
         for (const PointF& p : exercise_.shape().corners())
@@ -535,7 +805,7 @@ private:
     {
         const auto got = canvasOnScreen(x_, main_);
         ++checks_;
-        return got && *got == expected();
+        return got && sameOnScreen(*got, expected().data());
     }
 
     static std::string difference(
@@ -545,7 +815,7 @@ private:
             return ": it could not be read";
         std::size_t differing = 0, first = 0;
         for (std::size_t i = 0; i < want.size(); ++i) {
-            if ((*got)[i] != want[i] && differing++ == 0)
+            if ((*got)[i] != kOffScreen && (*got)[i] != want[i] && differing++ == 0)
                 first = i;
         }
         char text[160];
@@ -554,7 +824,7 @@ private:
         std::string out = text;
         if (std::getenv("MONKEY_DEBUG")) {
             for (std::size_t i = 0, shown = 0; i < want.size() && shown < 40; ++i) {
-                if ((*got)[i] != want[i]) {
+                if ((*got)[i] != kOffScreen && (*got)[i] != want[i]) {
                     out += " (" + std::to_string(i % kCanvasWidth) + "," + std::to_string(i / kCanvasWidth) + ")";
                     ++shown;
                 }
@@ -584,6 +854,8 @@ private:
     std::vector<Action> done_;
     std::optional<std::vector<std::uint32_t>> previous_; // the canvas before the last command
     std::string answer_;                                 // the replayed answer to the report the next action opens
+    std::string pendingWindow_;                          // a log's window action, until its place is known
+    Window cover_ = 0;                                   // a log's window over ours
     int commands_ = 0;
     int checks_ = 0;
     double slowest_ = 0;
@@ -598,7 +870,7 @@ int main(int argc, char** argv)
     std::uint32_t seed = 1;
     int actions = 200;
     double seconds = 0;
-    std::string replay, save;
+    std::string replay, save, log;
     char** command = nullptr;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
@@ -618,6 +890,8 @@ int main(int argc, char** argv)
             seconds = std::stod(value());
         } else if (arg == "--replay") {
             replay = value();
+        } else if (arg == "--log") {
+            log = value();
         } else if (arg == "--save") {
             save = value();
         } else {
@@ -625,7 +899,9 @@ int main(int argc, char** argv)
         }
     }
     if (!command || !*command)
-        fail("usage: tetrafor_monkey [--seed N] [--actions N | --seconds S] [--replay FILE] [--save FILE] -- PROGRAM");
+        fail("usage: tetrafor_monkey [--seed N] [--actions N | --seconds S] [--replay FILE | --log FILE] [--save FILE] "
+             "-- "
+             "PROGRAM");
 
     // The clipboard is served by this process's Qt, on the same display.
     static char name[] = "tetrafor_monkey";
@@ -654,7 +930,17 @@ int main(int argc, char** argv)
     bool passed = false;
     try {
         Monkey monkey(program, seed);
-        passed = monkey.run(list, seconds);
+        if (!log.empty()) {
+            std::ifstream in(log);
+            std::vector<std::string> lines;
+            for (std::string text; std::getline(in, text);)
+                lines.push_back(text);
+            if (lines.empty())
+                fail("cannot read " + log);
+            passed = monkey.replayLog(lines);
+        } else {
+            passed = monkey.run(list, seconds);
+        }
         if (passed)
             monkey.report();
         if (!save.empty())
