@@ -17,7 +17,7 @@ import sys
 import tempfile
 import time
 
-from accessibility import Checks, start_bus, wait_for
+from accessibility import Checks, application, find, start_bus, wait_for
 
 PROGRAM, LANGUAGE = sys.argv[1], sys.argv[2]
 PAGE = PROGRAM.endswith(".html")
@@ -121,11 +121,21 @@ try:
             prefs.write('user_pref("datareporting.policy.dataSubmissionEnabled", false);\n')
         program = start(["firefox-esr", "--no-remote", "--profile", profile, "file://" + os.path.abspath(PROGRAM)],
                         env=dict(environment, GNOME_ACCESSIBILITY="1"))
-        time.sleep(15)
+        # Shown when Firefox's document is there and done loading (a busy
+        # machine takes far longer than an idle one); then a moment for Orca
+        # to say so, which is not counted against the first step.
+        import pyatspi
+        document = wait_for(lambda: next(filter(None, (
+            find(app, lambda a: a.getRole() == pyatspi.ROLE_DOCUMENT_WEB and a.name == "Form1"
+                 and not a.getState().contains(pyatspi.STATE_BUSY))
+            for app in pyatspi.Registry.getDesktop(0) if app is not None and "irefox" in (app.name or ""))), None), 120)
+        check(document is not None, "Firefox shows the page")
+        time.sleep(3)
         step("Tab to the first box", ["Tab"])
     else:
         program = start([PROGRAM], env=dict(environment, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1"))
-        time.sleep(4)
+        check(application("tetrafor", 60) is not None, "the window is on the accessibility bus")
+        time.sleep(2)
 
     # Every shortcut says the new shape, once, from a box (the first has the
     # focus) and from a button; "kresli" then "+" give the table's turned
