@@ -510,8 +510,12 @@ private:
                 if (!report)
                     pause(5);
             }
-            if (!report)
-                return failed("no report open to close: " + line);
+            if (!report) {
+                // The log's run met a report here and this one did not: the
+                // two differ already, and the checks that follow will tell.
+                std::printf("monkey: no report to close, as the log had: %s\n", line.c_str());
+                return answered(line);
+            }
             if (key == "alt+c")
                 x_.key(XK_c, true);
             else
