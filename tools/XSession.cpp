@@ -127,15 +127,6 @@ KeyCode XSession::mapOnSpareKey(KeySym symbol)
     return spare_;
 }
 
-void XSession::unmapSpareKey()
-{
-    if (!spare_)
-        return;
-    KeySym none[2] = {NoSymbol, NoSymbol};
-    XChangeKeyboardMapping(display_, spare_, 2, none, 1);
-    XSync(display_, False);
-}
-
 void XSession::tap(KeyCode code)
 {
     XTestFakeKeyEvent(display_, code, True, CurrentTime);

@@ -45,8 +45,6 @@ public:
     // learn the new keymap before the key is pressed (tap).
     KeyCode mapOnSpareKey(KeySym symbol);
     void tap(KeyCode code);
-    // The spare key given back: it types nothing again.
-    void unmapSpareKey();
 
     // The pixels of a rectangle of the window, as 0xRRGGBB rows; nothing
     // when the window cannot be read (unmapped, gone).
