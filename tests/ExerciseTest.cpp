@@ -164,6 +164,10 @@ INSTANTIATE_TEST_SUITE_P(Canvas, ShapeInWords, ::testing::Values(
     WordsCase{"tenthsNeverMinusZero", {{{-0.04f, 0.05f}, {-0.06f, 999999.94f}, {1e6f, -1.234e30f}, {9.996e10f, 0}}},
               "A (0, 0.1), B (-0.1, 999999.9), C (1 times 10 to the power of 6, -1.23 times 10 to the power of 30), "
               "D (10 times 10 to the power of 10, 0). The shape is not on the canvas."},
+    // A power of ten is said as one times itself, not as ten times the one below.
+    WordsCase{"powersOfTenAtTheirBoundaries", {{{1e7f, -1e7f}, {1e8f, -1}, {1.5e7f, -2}, {0, -3}}},
+              "A (1 times 10 to the power of 7, -1 times 10 to the power of 7), B (1 times 10 to the power of 8, -1), "
+              "C (1.5 times 10 to the power of 7, -2), D (0, -3). The shape is not on the canvas."},
     WordsCase{"infinityAndNaN", {{{kInf, -kInf}, {std::nanf(""), 0}, {0, 0}, {0, 0}}},
               "A (infinity, minus infinity), B (undefined, 0), C (0, 0), D (0, 0). The shape is not on the canvas."}),
     [](const auto& info) { return std::string(info.param.name); });

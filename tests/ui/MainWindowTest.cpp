@@ -552,6 +552,24 @@ const AccessibleCase kAccessible[] = {
 };
 // clang-format on
 
+// A screen reader reads a box by ranges of its text, not always from the
+// start: each range is exactly the characters asked for.
+TEST_F(Window, ABoxGivesScreenReadersTheRangeOfTextAsked)
+{
+    type("B_X", QStringLiteral("12345"));
+    QAccessibleInterface* box = QAccessible::queryAccessibleInterface(control("B_X"));
+    ASSERT_NE(box, nullptr);
+    QAccessibleTextInterface* text = box->textInterface();
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->characterCount(), 5);
+    const struct {
+        int start, end;
+        const char* said;
+    } ranges[] = {{0, 5, "12345"}, {0, 2, "12"}, {1, 3, "23"}, {2, 5, "345"}, {4, 5, "5"}, {3, 3, ""}};
+    for (const auto& r : ranges)
+        EXPECT_EQ(text->text(r.start, r.end), QString::fromLatin1(r.said)) << r.start << "-" << r.end;
+}
+
 TEST_F(Window, ScreenReadersHearWhatEachControlHoldsOrDoes)
 {
     if (QLocale().language() != QLocale::English && QLocale().language() != QLocale::C)
