@@ -551,7 +551,16 @@ const CASES = [
     run: async (s) => {
       await s.type('A_X', '\u221220');
       await s.type('B_Y', '\u22125');
-      await flow('Kresli_B', 'button5')(s);
+      await s.type('C_X', '+12');
+      await flow('Kresli_B')(s);
+      // The corners as typed, read back in words: held to the numbers
+      // themselves, not to a driver that shares the page's handling of signs.
+      const want = 'A (\u221220, 100), B (200, \u22125), C (12, 200), D (100, 200).';
+      const said = () => document.getElementById('pictureBox1').getAttribute('aria-description') || '';
+      await s.settle((w) => (document.getElementById('pictureBox1').getAttribute('aria-description') || '').startsWith(w), want);
+      const words = await s.page.evaluate(said);
+      s.expect(words.startsWith(want), `the corners were taken as ${JSON.stringify(words)}`);
+      await flow('button5')(s);
     },
   },
   {
