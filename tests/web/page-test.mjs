@@ -755,6 +755,35 @@ for (const device of [
   });
 }
 
+// A phone turned: the narrow layout fits the canvas to the new room, at its
+// own exact ratio, and paints the picture again.
+CASES.push({
+  name: 'a phone turned from portrait to landscape fits the canvas again',
+  browsers: ['chromium'],
+  once: true,
+  viewport: { width: 360, height: 640, deviceScaleFactor: 3, isMobile: true, hasTouch: true },
+  run: async (s) => {
+    await flow('Kresli_B', 'button5')(s);
+    const before = Number(await s.page.$eval('#pictureBox1', (e) => e.dataset.ratio));
+    await s.page.setViewport({ width: 640, height: 360, deviceScaleFactor: 3, isMobile: true, hasTouch: true });
+    await s.settle((r) => Number(document.getElementById('pictureBox1').dataset.ratio) !== r, before);
+    const seen = await s.page.evaluate(() => {
+      const canvas = document.getElementById('pictureBox1');
+      return { ratio: Number(canvas.dataset.ratio), rect: canvas.getBoundingClientRect().toJSON(), height: window.innerHeight };
+    });
+    s.expect(seen.ratio !== before, `the canvas kept its portrait ratio ${before}`);
+    s.expect(seen.rect.bottom <= seen.height, `the canvas reaches ${seen.rect.bottom} px on a screen ${seen.height} px high`);
+    const turned = new Expected(s.expected.core, seen.ratio, s.expected.signs, 3);
+    turned.background = s.expected.background;
+    for (const corners of s.expected.fills.keys()) {
+      await turned.core.request(`corners ${corners}`);
+      await turned.fill();
+    }
+    s.expected = turned;
+    await s.checkCanvas('the phone turned');
+  },
+});
+
 // The folder for a web server: the manifest as Chromium reads it, nothing
 // that keeps it from being installed, the worker in charge, and then, with
 // the network and the server gone, a reload that draws exactly.
