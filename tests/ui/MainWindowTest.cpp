@@ -921,6 +921,21 @@ TEST_F(InvalidCoordinate, ContinueLeavesWhiteCanvasPartialShapeAndTheBoxSelected
     EXPECT_TRUE(samePixels(canvas(), whiteWith(partial)));
 }
 
+// A report answered by a key gives the keys back to the window: the next
+// shortcut works at once, without a click (on X without a window manager
+// nothing else would give them back).
+TEST_F(InvalidCoordinate, AfterTheReportTheWindowHasTheKeysAgain)
+{
+    activate();
+    drawThenBreakC("12.5");
+    for (const Qt::Key answer : {Qt::Key_Return, Qt::Key_Escape}) {
+        ReportWatcher watcher([answer](QMessageBox* report) { QTest::keyClick(report, answer); });
+        click("Kresli_B");
+        ASSERT_TRUE(watcher.answered());
+        EXPECT_TRUE(QTest::qWaitForWindowActive(form.get())) << "after " << answer;
+    }
+}
+
 TEST_F(InvalidCoordinate, RangeErrorSaysSoAndEscapeContinues)
 {
     drawThenBreakC("2147483648");

@@ -484,6 +484,13 @@ const CASES = [
           refused.details === 'The box for the x of corner B takes at most 256 characters; with the pasted text it would hold 257.',
         `after a paste of 254 characters: ${JSON.stringify(refused)}`
       );
+      // While the report is open, the window's shortcuts do nothing.
+      for (const key of ['KeyP', 'ArrowRight', 'KeyK']) {
+        await s.page.keyboard.down('Alt');
+        await s.page.keyboard.press(key);
+        await s.page.keyboard.up('Alt');
+      }
+      await s.checkCanvas('shortcuts while the paste report is open');
       await s.page.keyboard.press('Enter');
       await s.settle(() => document.activeElement.id === 'B_X');
       s.expect((await s.focus()).id === 'B_X', 'the focus did not return to B_X');
