@@ -7,8 +7,8 @@ class QCoreApplication;
 namespace Tetrafor {
 
 // Installs the program's texts in the user's language (from the locale:
-// LANGUAGE, LC_ALL, LC_MESSAGES, LANG), Slovak or English, from the
-// translations built into the program.
+// LANGUAGE, LC_ALL, LC_MESSAGES, LANG), one of the translations built into
+// the program (core/i18n/), English where there is none.
 void installTranslation(QCoreApplication& application);
 
 } // namespace Tetrafor
