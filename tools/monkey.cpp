@@ -92,6 +92,7 @@ struct Action {
     std::string text; // typed or pasted
     int repeat = 1;   // a pasted text is `text` repeated this often,
     int length = 0;   // then cut to this many UTF-16 units (0: not cut)
+    int pauseMs = 0;  // the learner's pause before it
 };
 
 std::string hexOf(const std::string& text)
@@ -118,7 +119,7 @@ std::string fromHex(const std::string& hex)
 std::string line(const Action& a)
 {
     return a.verb + ' ' + (a.name.empty() ? "-" : a.name) + ' ' + hexOf(a.text) + ' ' + std::to_string(a.repeat) + ' '
-        + std::to_string(a.length);
+        + std::to_string(a.length) + ' ' + std::to_string(a.pauseMs);
 }
 
 Action parseLine(const std::string& text)
@@ -127,6 +128,8 @@ Action parseLine(const std::string& text)
     Action a;
     std::string hex;
     in >> a.verb >> a.name >> hex >> a.repeat >> a.length;
+    if (!(in >> a.pauseMs)) // older lists keep no pace
+        a.pauseMs = 0;
     if (a.name == "-")
         a.name.clear();
     a.text = fromHex(hex);
@@ -228,7 +231,18 @@ public:
     {
     }
 
+    // An action, after a pause as a learner makes them: mostly a burst (under
+    // 200 ms), sometimes a moment, now and then up to 2 s.
     Action next()
+    {
+        Action a = nextAction();
+        const int pace = below(100);
+        a.pauseMs = pace < 70 ? below(200) : pace < 95 ? 200 + below(400) : 600 + below(1400);
+        return a;
+    }
+
+private:
+    Action nextAction()
     {
         const int pick = below(100);
         if (pick < 30)
@@ -248,6 +262,7 @@ public:
         return {"cover", "", "", 1};
     }
 
+public:
     // How the next report is answered (a paste's report has no Continue).
     std::string answerKey(bool paste)
     {
@@ -355,6 +370,7 @@ public:
                 answer_ = actions[++i].name;
             if (!stillShown())
                 return failed("the canvas changed with no input before action " + std::to_string(done_.size() + 1));
+            pause(action.pauseMs);
             done_.push_back(action);
             if (!perform(action))
                 return false;
