@@ -59,6 +59,17 @@ class Expected {
   async reset() {
     await this.core.request('corners 0 0 0 0 0 0 0 0');
   }
+  // The same picture drawn at another ratio (a new screen, a turned phone).
+  async at(ratio, device = ratio) {
+    const moved = new Expected(this.core, ratio, this.signs, device);
+    moved.background = this.background;
+    moved.texts = [...this.texts];
+    for (const corners of this.fills.keys()) {
+      await moved.core.request(`corners ${corners}`);
+      await moved.fill();
+    }
+    return moved;
+  }
   clear() {
     this.background = 'white';
     this.fills.clear();
@@ -580,14 +591,7 @@ const CASES = [
       // together with a new size, as a move to another screen does.
       await s.page.setViewport({ width: 901, height: 700, deviceScaleFactor: ratio });
       await s.settle((r) => document.getElementById('pictureBox1').width === Math.round(r.width * r.ratio), { ratio, width: CANVAS.width });
-      const moved = new Expected(s.expected.core, ratio, s.expected.signs);
-      moved.background = s.expected.background;
-      const corners = [...s.expected.fills.keys()];
-      for (const c of corners) {
-        await moved.core.request(`corners ${c}`);
-        await moved.fill();
-      }
-      s.expected = moved;
+      s.expected = await s.expected.at(ratio);
       await s.checkCanvas('the ratio changed');
     },
   },
@@ -780,13 +784,7 @@ CASES.push({
     });
     s.expect(seen.ratio !== before, `the canvas kept its portrait ratio ${before}`);
     s.expect(seen.rect.bottom <= seen.height, `the canvas reaches ${seen.rect.bottom} px on a screen ${seen.height} px high`);
-    const turned = new Expected(s.expected.core, seen.ratio, s.expected.signs, 3);
-    turned.background = s.expected.background;
-    for (const corners of s.expected.fills.keys()) {
-      await turned.core.request(`corners ${corners}`);
-      await turned.fill();
-    }
-    s.expected = turned;
+    s.expected = await s.expected.at(seen.ratio, 3);
     await s.checkCanvas('the phone turned');
   },
 });
