@@ -56,21 +56,15 @@ Outcome Exercise::run(Command command, const BoxTexts& texts, const NumberSigns&
 {
     Outcome outcome;
     try {
-        switch (command) {
-        case Command::None: return outcome;
-        case Command::Refill: fill(); break;
-        case Command::Draw:
+        if (command == Command::None)
+            return outcome;
+        if (clearsCanvas(command))
             clear();
+        if (readsBoxes(command))
             setShapeFromTexts(shape_, texts, signs);
-            fill();
-            break;
-        default:
-            clear();
-            if (const auto step = stepOf(command))
-                shape_.apply(*step);
-            fill();
-            break;
-        }
+        else if (const auto step = stepOf(command))
+            shape_.apply(*step);
+        fill();
         outcome.ran = true;
     } catch (const CoordinateError& error) {
         outcome.ran = true;

@@ -215,13 +215,15 @@ std::size_t boxIndex(const std::string& name) { return coordinateBoxIndex(name).
 
 // Qt's portable names of the table's keys ("Left", "K", "9") are X's keysym
 // names too; a letter is pressed as its lower case, without Shift.
-KeySym shortcutKey(std::string_view shortcut)
+KeySym keysymOf(std::string_view name)
 {
-    const std::string key(splitShortcut(shortcut).key);
+    const std::string key(name);
     if (key.size() == 1)
         return static_cast<KeySym>(std::tolower(static_cast<unsigned char>(key[0])));
     return XStringToKeysym(key.c_str());
 }
+
+KeySym shortcutKey(std::string_view shortcut) { return keysymOf(splitShortcut(shortcut).key); }
 
 // The actions a learner, and a hostile one, takes, with their weights.
 class Generator {
@@ -468,12 +470,8 @@ private:
             if (!c)
                 return failed("no control " + m[1].str() + " in: " + line);
             if (m.size() == 3 && m[2].matched) {
-                const ControlSpec& parking = kControls[rowOf("button10").value()];
-                x_.moveMouse(main_, centreOf(parking).x - 60, centreOf(parking).y + 30);
-                const std::string key = m[2].str();
-                x_.key(key.size() == 1 ? static_cast<KeySym>(std::tolower(static_cast<unsigned char>(key[0])))
-                                       : XStringToKeysym(key.c_str()),
-                    true);
+                parkPointer();
+                x_.key(keysymOf(m[2].str()), true);
             } else {
                 x_.click(main_, centreOf(*c).x, centreOf(*c).y);
             }
@@ -628,6 +626,14 @@ private:
         cover_ = 0;
     }
 
+    // Where the pointer rests while a shortcut is pressed: on the window's
+    // background, 60 px left of and 30 px below button10's centre.
+    void parkPointer()
+    {
+        const Point parking = centreOf(kControls[rowOf("button10").value()]);
+        x_.moveMouse(main_, parking.x - 60, parking.y + 30);
+    }
+
     // The window has handled everything sent so far.
     bool answered(const std::string& line)
     {
@@ -643,11 +649,11 @@ private:
             if (!c)
                 return failed("no control " + a.name);
             if (a.verb == "click") {
-                x_.click(main_, c->x + c->width / 2, c->y + c->height / 2);
+                x_.click(main_, centreOf(*c).x, centreOf(*c).y);
             } else {
                 if (c->shortcut.empty())
                     return true;
-                x_.moveMouse(main_, 660, 590);
+                parkPointer();
                 x_.key(shortcutKey(c->shortcut), true);
             }
             if (c->command == Command::None)
@@ -664,7 +670,7 @@ private:
         }
         if (a.verb == "type") {
             const ControlSpec* c = control(a.name);
-            x_.click(main_, c->x + c->width / 2, c->y + c->height / 2);
+            x_.click(main_, centreOf(*c).x, centreOf(*c).y);
             x_.key(XK_a, false, true);
             x_.key(XK_BackSpace);
             typeText(x_, a.text);
@@ -682,7 +688,7 @@ private:
             QGuiApplication::clipboard()->setText(pasted);
             pause(20);
             const ControlSpec* c = control(a.name);
-            x_.click(main_, c->x + c->width / 2, c->y + c->height / 2);
+            x_.click(main_, centreOf(*c).x, centreOf(*c).y);
             x_.key(XK_a, false, true);
             x_.key(XK_v, false, true);
             if (pasted.size() > static_cast<qsizetype>(kMaxBoxLength)) {

@@ -30,7 +30,7 @@ const here = dirname(fileURLToPath(import.meta.url));
 // { sk: { context: { source: translation } } }, from Qt Linguist's files, as
 // an XML parser reads them (Python's, which emscripten brings along).
 const { translations, sources: sourceList } = JSON.parse(
-  execFileSync('python3', [join(here, 'translations.py'), ...tsFiles], { encoding: 'utf8' })
+  execFileSync(process.env.TETRAFOR_PYTHON || 'python3', [join(here, 'translations.py'), ...tsFiles], { encoding: 'utf8' })
 );
 const sources = new Set(sourceList);
 
@@ -51,10 +51,10 @@ if (missing.length) {
 // What the page carries: { sk: [translation, ...] }, in the order of the
 // core's texts (0 where a text has none), so that no key is written once per
 // language; each English source once, in the core's table.
-const byKey = {};
+const carried = {};
 for (const [language, contexts] of Object.entries(translations)) {
   const messages = contexts[table.context] || {};
-  byKey[language] = Object.values(table.texts).map((source) => messages[source] || 0);
+  carried[language] = Object.values(table.texts).map((source) => messages[source] || 0);
 }
 for (const source of Object.values(table.texts)) {
   if (source !== '%1' && !sources.has(source)) console.warn(`make-page: not in the translation files yet: ${JSON.stringify(source)}`);
@@ -140,7 +140,7 @@ function makePage(hosted) {
     CORE: inline(readFileSync(core, 'utf8')),
     DATA: inline(
       `globalThis.TETRAFOR_LAYOUT = ${JSON.stringify(layout)};\n` +
-        `globalThis.TETRAFOR_TRANSLATIONS = ${JSON.stringify(byKey)};`
+        `globalThis.TETRAFOR_TRANSLATIONS = ${JSON.stringify(carried)};`
     ),
     WASM: wasmText,
     EARLY: inline(compact(readFileSync(join(here, 'page-early.js'), 'utf8'))),
@@ -168,7 +168,7 @@ function png(size, { maskable = false } = {}) {
     ? '<svg xmlns="http://www.w3.org/2000/svg" width="128" height="128" viewBox="0 0 128 128">' +
       `<rect width="128" height="128" fill="#ffffff"/><g transform="translate(12.8 12.8) scale(0.8)">${inside}</g></svg>`
     : iconSvg;
-  return execFileSync('rsvg-convert', ['--width', String(size), '--height', String(size), '--format', 'png'], {
+  return execFileSync(process.env.TETRAFOR_RSVG_CONVERT || 'rsvg-convert', ['--width', String(size), '--height', String(size), '--format', 'png'], {
     input: svg,
   });
 }
