@@ -4,7 +4,9 @@
 Firefox: the learner's path with real keys, held to what Orca would say (the
 SPEECH OUTPUT lines of its debug log). It runs on its own X server (Xvfb) with
 a window manager (openbox, which gives the focus back after a report), its
-own accessibility bus and a silent speech server, in the language given.
+own accessibility bus and a speech server whose synthesizer writes down what
+it is given instead of sounding it, in the language given. Each step waits
+for that speech, not for a time: on a busy machine Orca is seconds late.
 
 Usage: orca_test.py PROGRAM|PAGE.html LANGUAGE   (under dbus-run-session;
 LANGUAGE is a key of tests/languages.json)"""
@@ -51,33 +53,88 @@ environment = dict(os.environ, DISPLAY=display, LANG=locale, LC_ALL=locale, LANG
 start(["openbox"], env=environment)
 processes.append(start_bus(env=environment, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
 
+# Speech Dispatcher with one synthesizer, which writes a line per
+# utterance in a file the test reads while Orca works (Orca's own log is
+# written through a buffer and read only once it has stopped).
+heard = os.path.join(work, "heard.log")
+modules = os.path.join(work, "config", "speech-dispatcher", "modules")
+os.makedirs(modules)
+with open(os.path.join(modules, "..", "speechd.conf"), "w") as conf:
+    # libao: the module asks for a sound device even though it plays nothing,
+    # and libao opens one on a machine with no sound.
+    conf.write('AddModule "heard" "sd_generic" "heard.conf"\nDefaultModule heard\nAudioOutputMethod "libao"\n')
+with open(os.path.join(modules, "heard.conf"), "w") as conf:
+    # The text goes to the shell in single quotes (the module escapes any
+    # within it); the file's own parser takes a backslash before each.
+    conf.write('GenericExecuteSynth "echo \\\'$DATA\\\' >> %s"\nGenericCmdDependency "echo"\n' % heard)
+    for code in filter(str.isalpha, json.load(open(os.path.join(HERE, "..", "languages.json"), encoding="utf-8"))):
+        conf.write(f'AddVoice "{code}" "MALE1" "{code}"\nGenericLanguage "{code}" "{code}" "utf-8"\n')
+
+# Started here, not by Orca: a server that Orca starts takes Orca's locale,
+# and refuses to run where that locale is not installed. The language of
+# what it says comes with each utterance.
+start(["speech-dispatcher", "--run-single", "--timeout", "0", "--config-dir", os.path.dirname(modules)],
+      env=dict(environment, LC_ALL="C.UTF-8", LANG="C.UTF-8"))
+socket = os.path.join(work, "speech-dispatcher", "speechd.sock")
+if wait_for(lambda: os.path.exists(socket), 30) is None:
+    sys.exit("the speech server did not start")
+
 log = os.path.join(work, "orca.log")
 orca = start(["orca", "--replace", "-u", os.path.join(work, "orca"), "--debug-file", log], env=environment)
 SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*)'\s*\{")
 
 
-def spoken():
+def utterances():
     try:
-        with open(log, encoding="utf-8", errors="replace") as f:
-            return [m.group(1) for m in map(SPOKEN.search, f) if m]
+        with open(heard, encoding="utf-8", errors="replace") as f:
+            return f.read().count("\n")
     except FileNotFoundError:
-        return []
+        return 0
+
+
+def quiet(seconds=0.8, longest=30):
+    """Waits until nothing new has been said for `seconds` (at most `longest`)."""
+    end = time.monotonic() + longest
+    count, since = utterances(), time.monotonic()
+    while time.monotonic() < end:
+        time.sleep(0.05)
+        now = utterances()
+        if now != count:
+            count, since = now, time.monotonic()
+        elif time.monotonic() - since >= seconds:
+            return True
+    return False
+
+
+def said_something(before, longest=20):
+    """Waits for an utterance after the first `before` (at most `longest`)."""
+    return wait_for(lambda: utterances() > before, longest) is not None
 
 
 # Orca writes its log through a buffer, so what it said is read after it has
 # stopped; each step begins with a press of the right Shift key, which the
-# program ignores: the log is cut where Orca logs that key.
+# program ignores: the log is cut where Orca logs that key. A step's keys go
+# once Orca is silent, each when Orca has answered the one before, and the
+# step ends when Orca has said what its keys made it say and fallen silent:
+# what is said late is then never counted against the next step.
 steps = []  # (what, check of what Orca said in the step)
 
 
-def step(what, keys, judge=None, settle=1.0, text=None, delay=60):
+def step(what, keys, judge=None, text=None, silent=False):
+    quiet()
     subprocess.run(["xdotool", "key", "Shift_R"], env=environment, check=True)
-    time.sleep(0.25)
+    quiet(0.3)
     if text is not None:
         subprocess.run(["xdotool", "type", "--delay", "40", text], env=environment, check=True)
-    if keys:
-        subprocess.run(["xdotool", "key", "--delay", str(delay), *keys], env=environment, check=True)
-    time.sleep(settle)
+    for key in keys:
+        before = utterances()
+        subprocess.run(["xdotool", "key", key], env=environment, check=True)
+        # A step that should be silent waits the bound out; one that is not
+        # and times out fails its judge.
+        if silent or not said_something(before, 3 if silent else 10):
+            continue
+        quiet(0.3)
+    quiet()
     steps.append((what, judge))
 
 
@@ -108,8 +165,9 @@ def all_of(*judges):
 
 program = None
 try:
-    check(wait_for(lambda: os.path.exists(log) and os.path.getsize(log) > 0, 30) is not None, "Orca started")
-    time.sleep(3)
+    # Orca says that it is on when it has started.
+    check(said_something(0, 60), "Orca started")
+    quiet()
     if PAGE:
         # Firefox in the learner's language, with a profile of its own.
         profile = os.path.join(work, "firefox")
@@ -121,21 +179,24 @@ try:
             prefs.write('user_pref("datareporting.policy.dataSubmissionEnabled", false);\n')
         program = start(["firefox-esr", "--no-remote", "--profile", profile, "file://" + os.path.abspath(PROGRAM)],
                         env=dict(environment, GNOME_ACCESSIBILITY="1"))
-        # Shown when Firefox's document is there and done loading (a busy
-        # machine takes far longer than an idle one); then a moment for Orca
-        # to say so, which is not counted against the first step.
+        # Shown when Firefox's document is there and done loading; Orca says
+        # so, which is not counted against the first step.
+        before = utterances()
         import pyatspi
         document = wait_for(lambda: next(filter(None, (
             find(app, lambda a: a.getRole() == pyatspi.ROLE_DOCUMENT_WEB and a.name == "Form1"
                  and not a.getState().contains(pyatspi.STATE_BUSY))
             for app in pyatspi.Registry.getDesktop(0) if app is not None and "irefox" in (app.name or ""))), None), 120)
         check(document is not None, "Firefox shows the page")
-        time.sleep(3)
+        said_something(before)
+        quiet(1.5)
         step("Tab to the first box", ["Tab"])
     else:
+        before = utterances()
         program = start([PROGRAM], env=dict(environment, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1"))
         check(application("tetrafor", 60) is not None, "the window is on the accessibility bus")
-        time.sleep(2)
+        said_something(before)
+        quiet(1.5)
 
     # Every shortcut says the new shape, once, from a box (the first has the
     # focus) and from a button; "kresli" then "+" give the table's turned
@@ -150,8 +211,7 @@ try:
                 if PAGE:
                     values = re.findall(r"\b[A-D] entry (-?[0-9]+)", " ".join(said))
                 return all(v in ("100", "200") for v in values) and len(values) >= 7, f"the boxes read whole: {values}"
-            step("Tab to kresli", ["Tab"] * 8, all_of(boxes_whole, told_once(f"kresli, {ROW['drawMeaning']}")),
-                 delay=500)
+            step("Tab to kresli", ["Tab"] * 8, all_of(boxes_whole, told_once(f"kresli, {ROW['drawMeaning']}")))
         for shortcut in shortcuts:
             turned = ROW["turnedShape"] if shortcut == "alt+p" else None
             # In a browser Orca takes Alt and a digit for a switch of tabs and
@@ -161,13 +221,13 @@ try:
         step(f"{place}, alt+w says the shape again", ["alt+w"], shape_told_once())
     # By the button itself: Space on the focused "kresli", then on "dolava".
     step("kresli pressed by Space", ["space"], shape_told_once())
-    step("Tab to dolava, pressed by Space", ["Tab", "space"], shape_told_once(), delay=500)
-    step("back to kresli", ["shift+Tab"], settle=0.5)
+    step("Tab to dolava, pressed by Space", ["Tab", "space"], shape_told_once())
+    step("back to kresli", ["shift+Tab"])
 
     # A text that is not a whole number: the report, read once and whole,
     # without the quote's isolate marks read out; Continue gives the box back.
-    step("back to C_X", ["shift+Tab"] * 4 + ["ctrl+a"], settle=0.5)
-    step("type 12.5", [], text="12.5", settle=0.3)
+    step("back to C_X", ["shift+Tab"] * 4 + ["ctrl+a"])
+    step("type 12.5", [], text="12.5")
     continue_label = ROW["buttons"][0].replace("&", "")
     sentence = ROW["refusedCX"].replace("\u2068", "").replace("\u2069", "")
 
@@ -182,21 +242,22 @@ try:
         return lambda said: (any(label in s for s in said), f"{label!r} said")
 
     step("kresli with 12.5", ["alt+k"], all_of(told_once(ROW["notAccepted"]), plain_sentence, no_isolates,
-                                               mentions(continue_label)), settle=2.0)
-    step("Continue", ["Return"], mentions("12"), settle=1.0)
-    step("a text x, then kresli", ["alt+k"], settle=1.5, text="x")
+                                               mentions(continue_label)))
+    step("Continue", ["Return"], mentions("12"))
+    step("a text x, then kresli", ["alt+k"], text="x")
     if PAGE:
         # Firefox lets the page close a window that holds it alone; where it
         # may not, the page says that the exercise has ended and then hears
         # nothing more.
-        step("Quit", ["Tab", "Return"], settle=1.5)
+        step("Quit", ["Tab", "Return"])
         if wait_for(lambda: program.poll() is not None, 5) is not None:
             check(True, "Quit closed the page's window")
         else:
             steps[-1] = ("Quit", told_once(ROW["exerciseEnded"]))
-            step("a shortcut after Quit", ["alt+k"], lambda said: (not any("A (" in s for s in said), "nothing said"))
+            step("a shortcut after Quit", ["alt+k"], lambda said: (not any("A (" in s for s in said), "nothing said"),
+                 silent=True)
     else:
-        step("Quit", ["Tab", "Return"], settle=1.0)
+        step("Quit", ["Tab", "Return"])
         check(wait_for(lambda: program.poll() is not None, 10) is not None and program.returncode == 0,
               "Quit ends the program with status 0")
 finally:
@@ -237,6 +298,8 @@ finally:
             check(ok, f"{what}: {expected} (Orca said {segment!r})")
     if os.environ.get("KEEP_ORCA_LOG"):
         shutil.copy(log, os.environ["KEEP_ORCA_LOG"])
+        if os.path.exists(heard):
+            shutil.copy(heard, os.environ["KEEP_ORCA_LOG"] + ".heard")
     shutil.rmtree(work, ignore_errors=True)
 
 check.exit()
