@@ -84,12 +84,16 @@ orca = start(["orca", "--replace", "-u", os.path.join(work, "orca"), "--debug-fi
 SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*)'\s*\{")
 
 
-def utterances():
+def heard_lines():
     try:
         with open(heard, encoding="utf-8", errors="replace") as f:
-            return f.read().count("\n")
+            return f.read().splitlines()
     except FileNotFoundError:
-        return 0
+        return []
+
+
+def utterances():
+    return len(heard_lines())
 
 
 def quiet(seconds=0.8, longest=30):
@@ -111,17 +115,26 @@ def said_something(before, longest=20):
     return wait_for(lambda: utterances() > before, longest) is not None
 
 
+def answered(before, longest):
+    """Waits for Orca's answer to a key after the first `before` utterances:
+    more than the key's own name, which Orca echoes with a trailing space."""
+    return wait_for(lambda: any(not line.endswith(" ") for line in heard_lines()[before:]), longest) is not None
+
+
 # Orca writes its log through a buffer, so what it said is read after it has
 # stopped; each step begins with a press of the right Shift key, which the
 # program ignores: the log is cut where Orca logs that key. A step's keys go
 # once Orca is silent, each when Orca has answered the one before, and the
-# step ends when Orca has said what its keys made it say and fallen silent:
-# what is said late is then never counted against the next step.
+# step ends when Orca has said what its keys made it say (`until`, if given)
+# and fallen silent: what is said late is then never counted against the next
+# step.
 steps = []  # (what, check of what Orca said in the step)
+SHAPE = r"\bA \("
 
 
-def step(what, keys, judge=None, text=None, silent=False):
+def step(what, keys, judge=None, text=None, silent=False, until=None):
     quiet()
+    start_of_step = utterances()
     subprocess.run(["xdotool", "key", "Shift_R"], env=environment, check=True)
     quiet(0.3)
     if text is not None:
@@ -129,11 +142,13 @@ def step(what, keys, judge=None, text=None, silent=False):
     for key in keys:
         before = utterances()
         subprocess.run(["xdotool", "key", key], env=environment, check=True)
-        # A step that should be silent waits the bound out; one that is not
-        # and times out fails its judge.
-        if silent or not said_something(before, 3 if silent else 10):
+        # A step that should be silent waits a shorter bound out; one that is
+        # not and times out fails its judge.
+        if not answered(before, 3 if silent else 10):
             continue
         quiet(0.3)
+    if until:
+        wait_for(lambda: any(re.search(until, line) for line in heard_lines()[start_of_step:]), 30)
     quiet()
     steps.append((what, judge))
 
@@ -147,7 +162,7 @@ def told_once(sentence):
 
 def shape_told_once(also=None):
     def judge(said):
-        shapes = [s for s in said if re.search(r"\bA \(.*\bD \(", s)]
+        shapes = [s for s in said if re.search(SHAPE + r".*\bD \(", s)]
         if len(shapes) != 1:
             return False, "one shape spoken"
         if also and not shapes[0].endswith(also):
@@ -211,17 +226,18 @@ try:
                 if PAGE:
                     values = re.findall(r"\b[A-D] entry (-?[0-9]+)", " ".join(said))
                 return all(v in ("100", "200") for v in values) and len(values) >= 7, f"the boxes read whole: {values}"
-            step("Tab to kresli", ["Tab"] * 8, all_of(boxes_whole, told_once(f"kresli, {ROW['drawMeaning']}")))
+            step("Tab to kresli", ["Tab"] * 8, all_of(boxes_whole, told_once(f"kresli, {ROW['drawMeaning']}")),
+                 until="kresli")
         for shortcut in shortcuts:
             turned = ROW["turnedShape"] if shortcut == "alt+p" else None
             # In a browser Orca takes Alt and a digit for a switch of tabs and
             # drops what a live region says right after it.
             judge = None if PAGE and shortcut == "alt+9" else shape_told_once(turned)
-            step(f"{place}, {shortcut}", [shortcut], judge)
-        step(f"{place}, alt+w says the shape again", ["alt+w"], shape_told_once())
+            step(f"{place}, {shortcut}", [shortcut], judge, until=judge and SHAPE)
+        step(f"{place}, alt+w says the shape again", ["alt+w"], shape_told_once(), until=SHAPE)
     # By the button itself: Space on the focused "kresli", then on "dolava".
-    step("kresli pressed by Space", ["space"], shape_told_once())
-    step("Tab to dolava, pressed by Space", ["Tab", "space"], shape_told_once())
+    step("kresli pressed by Space", ["space"], shape_told_once(), until=SHAPE)
+    step("Tab to dolava, pressed by Space", ["Tab", "space"], shape_told_once(), until=SHAPE)
     step("back to kresli", ["shift+Tab"])
 
     # A text that is not a whole number: the report, read once and whole,
@@ -242,7 +258,7 @@ try:
         return lambda said: (any(label in s for s in said), f"{label!r} said")
 
     step("kresli with 12.5", ["alt+k"], all_of(told_once(ROW["notAccepted"]), plain_sentence, no_isolates,
-                                               mentions(continue_label)))
+                                               mentions(continue_label)), until=re.escape(ROW["notAccepted"]))
     step("Continue", ["Return"], mentions("12"))
     step("a text x, then kresli", ["alt+k"], text="x")
     if PAGE:
