@@ -105,15 +105,21 @@ Placement Exercise::placement() const
     return Tetrafor::placement(shape_.corners(), canvas.width, canvas.height);
 }
 
-Message Exercise::shapeInWords() const
+std::vector<Argument> Exercise::cornersInWords() const
 {
-    Message words{Text::ShapeInWords, {}};
+    std::vector<Argument> corners;
     for (std::size_t i = 0; i < shape_.corners().size(); ++i) {
         const PointF& p = shape_.corners()[i];
-        words.arguments.push_back(Argument::of(Message{Text::CornerAt,
+        corners.push_back(Argument::of(Message{Text::CornerAt,
             {Argument::verbatim(cornerLetter(i)), Argument::of(spokenCoordinate(p.X)),
                 Argument::of(spokenCoordinate(p.Y))}}));
     }
+    return corners;
+}
+
+Message Exercise::shapeInWords() const
+{
+    Message words{Text::ShapeInWords, cornersInWords()};
     Text where = Text::NotOnTheCanvas;
     switch (placement()) {
     case Placement::Wholly: where = Text::WhollyOnTheCanvas; break;
@@ -122,6 +128,15 @@ Message Exercise::shapeInWords() const
     }
     words.arguments.push_back(Argument::of(Message{where, {}}));
     return words;
+}
+
+Message Exercise::canvasInWords() const
+{
+    if (!picture_.fills.empty())
+        return shapeInWords();
+    if (!picture_.cleared)
+        return {Text::NothingDrawnYet, {}};
+    return {Text::NothingDrawn, cornersInWords()};
 }
 
 Report refusedPasteReport(std::size_t index, std::size_t wouldHold)

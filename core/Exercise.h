@@ -68,9 +68,15 @@ public:
     // The corners and where the shape lies, for someone who cannot see it.
     Message shapeInWords() const;
 
+    // What the canvas shows, for someone who cannot see it: the shape, or
+    // that nothing is drawn, yet or since a refused coordinate cleared it
+    // (then with the corners as they now are, some of them new).
+    Message canvasInWords() const;
+
 private:
     void clear();
     void fill();
+    std::vector<Argument> cornersInWords() const;
 
     Shape shape_;
     Picture picture_;

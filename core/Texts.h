@@ -69,6 +69,8 @@ enum class Text {
     WhollyOnTheCanvas,
     PartlyOnTheCanvas,
     NotOnTheCanvas,
+    NothingDrawnYet,
+    NothingDrawn,
 };
 
 struct TextRow {
@@ -143,6 +145,10 @@ inline constexpr auto kTexts = std::to_array<TextRow>({
     {Text::WhollyOnTheCanvas, "whollyOnTheCanvas", TETRAFOR_TRANSLATE_NOOP("Tetrafor", "The shape is wholly on the canvas.")},
     {Text::PartlyOnTheCanvas, "partlyOnTheCanvas", TETRAFOR_TRANSLATE_NOOP("Tetrafor", "The shape is partly on the canvas.")},
     {Text::NotOnTheCanvas, "notOnTheCanvas", TETRAFOR_TRANSLATE_NOOP("Tetrafor", "The shape is not on the canvas.")},
+    //: The canvas for screen readers before anything has been drawn.
+    {Text::NothingDrawnYet, "nothingDrawnYet", TETRAFOR_TRANSLATE_NOOP("Tetrafor", "Nothing is drawn yet.")},
+    //: The canvas for screen readers after it was cleared and nothing drawn (a refused coordinate): %1 to %4 the corners as they now are.
+    {Text::NothingDrawn, "nothingDrawn", TETRAFOR_TRANSLATE_NOOP("Tetrafor", "The canvas was cleared and nothing is drawn. The corners are now %1, %2, %3, %4.")},
 });
 // clang-format on
 

@@ -115,6 +115,33 @@ TEST_F(ExerciseFromTheSquare, ARefusedTextStopsKresliAfterTheClear)
         "The box for the x of corner C holds \"-2147483649\", which is outside \u22122147483648 \u2026 2147483647.");
 }
 
+// What the canvas shows, said: nothing before the first command (not corners
+// at 0, 0, where the boxes hold others); after a refused "kresli" that the
+// canvas was cleared and nothing is drawn, with the corners as they now are
+// (never "wholly on the canvas" over a white canvas); the shape once a
+// command fills it again.
+TEST(Exercise, TheCanvasInWordsSaysWhenNothingIsDrawn)
+{
+    Exercise e;
+    EXPECT_EQ(plain(e.canvasInWords()), "Nothing is drawn yet.");
+    ASSERT_FALSE(e.run(Command::Draw, kStartingTexts).report);
+    EXPECT_EQ(plain(e.canvasInWords()), plain(e.shapeInWords()));
+    EXPECT_EQ(plain(e.canvasInWords()),
+        "A (100, 100), B (200, 100), C (200, 200), D (100, 200). The shape is wholly on the canvas.");
+
+    BoxTexts texts = kStartingTexts;
+    texts[0] = "300";
+    texts[3] = "abc";
+    ASSERT_TRUE(e.run(Command::Draw, texts).report);
+    EXPECT_EQ(plain(e.canvasInWords()),
+        "The canvas was cleared and nothing is drawn. The corners are now A (300, 100), B (200, 100), C (200, 200), "
+        "D (100, 200).");
+
+    ASSERT_FALSE(e.run(Command::Refill).report);
+    EXPECT_EQ(plain(e.canvasInWords()),
+        "A (300, 100), B (200, 100), C (200, 200), D (100, 200). The shape is wholly on the canvas.");
+}
+
 TEST(Exercise, APasteTooLongIsReportedWithTheBound)
 {
     const Report report = refusedPasteReport(7, 300);

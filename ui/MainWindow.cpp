@@ -163,13 +163,13 @@ void MainWindow::reportFailure(std::exception_ptr error) noexcept
     }
 }
 
-// The picture on the canvas, and the shape in words as the canvas's
+// The picture on the canvas, and what it shows in words as the canvas's
 // description: setting it tells screen readers that it changed, while the
 // focus stays on the button pressed.
 QString MainWindow::showExercise()
 {
     canvas_->setPicture(exercise_.picture());
-    QString shape = messageText(exercise_.shapeInWords());
+    QString shape = messageText(exercise_.canvasInWords());
     canvas_->setAccessibleDescription(shape);
     return shape;
 }

@@ -227,7 +227,7 @@ TETRAFOR_EXPORT const char* tetrafor_paste_report(int box, int wouldHold)
 TETRAFOR_EXPORT const char* tetrafor_shape_in_words()
 {
     try {
-        return handOut(page().answer, toJson(page().exercise.shapeInWords()));
+        return handOut(page().answer, toJson(page().exercise.canvasInWords()));
     } catch (...) {
         return "";
     }

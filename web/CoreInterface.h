@@ -37,7 +37,8 @@ const char* tetrafor_report();
 // characters, as JSON like tetrafor_report's.
 const char* tetrafor_paste_report(int box, int wouldHold);
 
-// The shape in words, as a JSON message.
+// What the canvas shows in words (the shape, or that nothing is drawn), as a
+// JSON message.
 const char* tetrafor_shape_in_words();
 
 // The picture in width x height device pixels at the device ratio given,

@@ -199,5 +199,15 @@
         <source>The shape is not on the canvas.</source>
         <translation>Az alakzat nincs a vásznon.</translation>
     </message>
+    <message>
+        <source>Nothing is drawn yet.</source>
+        <extracomment>The canvas for screen readers before anything has been drawn.</extracomment>
+        <translation>Még nincs semmi rajzolva.</translation>
+    </message>
+    <message>
+        <source>The canvas was cleared and nothing is drawn. The corners are now %1, %2, %3, %4.</source>
+        <extracomment>The canvas for screen readers after it was cleared and nothing drawn (a refused coordinate): %1 to %4 the corners as they now are.</extracomment>
+        <translation>A vászon törölve lett, és semmi sincs rajzolva. A csúcsok most: %1, %2, %3, %4.</translation>
+    </message>
 </context>
 </TS>

@@ -199,5 +199,15 @@
         <source>The shape is not on the canvas.</source>
         <translation>Útvar nie je na plátne.</translation>
     </message>
+    <message>
+        <source>Nothing is drawn yet.</source>
+        <extracomment>The canvas for screen readers before anything has been drawn.</extracomment>
+        <translation>Zatiaľ nie je nič nakreslené.</translation>
+    </message>
+    <message>
+        <source>The canvas was cleared and nothing is drawn. The corners are now %1, %2, %3, %4.</source>
+        <extracomment>The canvas for screen readers after it was cleared and nothing drawn (a refused coordinate): %1 to %4 the corners as they now are.</extracomment>
+        <translation>Plátno bolo vymazané a nič nie je nakreslené. Rohy sú teraz %1, %2, %3, %4.</translation>
+    </message>
 </context>
 </TS>

@@ -199,5 +199,15 @@
         <source>The shape is not on the canvas.</source>
         <translation>Фігури немає на полотні.</translation>
     </message>
+    <message>
+        <source>Nothing is drawn yet.</source>
+        <extracomment>The canvas for screen readers before anything has been drawn.</extracomment>
+        <translation>Ще нічого не намальовано.</translation>
+    </message>
+    <message>
+        <source>The canvas was cleared and nothing is drawn. The corners are now %1, %2, %3, %4.</source>
+        <extracomment>The canvas for screen readers after it was cleared and nothing drawn (a refused coordinate): %1 to %4 the corners as they now are.</extracomment>
+        <translation>Полотно очищено, і нічого не намальовано. Вершини тепер: %1, %2, %3, %4.</translation>
+    </message>
 </context>
 </TS>

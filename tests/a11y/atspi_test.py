@@ -52,7 +52,7 @@ try:
     if canvas is not None:
         # (Qt 6.4's AT-SPI bridge offers no Image interface; the role and the
         # description carry the picture.)
-        check(canvas.description.startswith("A (0, 0)"), "the canvas describes the shape: %r" % canvas.description)
+        check(canvas.description == "Nothing is drawn yet.", "the canvas says what it shows: %r" % canvas.description)
 
     kresli = wait_for(lambda: by_role_and_name(app, pyatspi.ROLE_PUSH_BUTTON, "kresli, Draw the quadrilateral from the coordinates"))
     zvacsi = wait_for(lambda: by_role_and_name(app, pyatspi.ROLE_PUSH_BUTTON, "zvacsi, Enlarge about A"))

@@ -529,7 +529,7 @@ struct AccessibleCase {
 // twice.
 // clang-format off
 const AccessibleCase kAccessible[] = {
-    {"pictureBox1", "Canvas", "A (0, 0), B (0, 0), C (0, 0), D (0, 0). The shape is not on the canvas.", nullptr, nullptr},
+    {"pictureBox1", "Canvas", "Nothing is drawn yet.", nullptr, nullptr},
     {"A_X", "x of corner A", "The x coordinate of corner A, in whole pixels", "The x coordinate of corner A, in whole pixels", nullptr},
     {"A_Y", "y of corner A", "The y coordinate of corner A, in whole pixels", "The y coordinate of corner A, in whole pixels", nullptr},
     {"B_X", "x of corner B", "The x coordinate of corner B, in whole pixels", "The x coordinate of corner B, in whole pixels", nullptr},
@@ -679,14 +679,17 @@ TEST_F(ShapeInWords, FarCornersInfinityAndAFailedDrawAreSaid)
     click("button5");
     EXPECT_TRUE(description().contains(QStringLiteral("undefined"))) << description().toStdString();
 
-    // A failed draw: A is set from its boxes, the rest stays, and it is said.
+    // A failed draw: A is set from its boxes, the rest stays, and it is said
+    // with the canvas it cleared.
     type("A_X", "10");
     type("A_Y", "20");
     type("B_X", "x");
     ReportWatcher watcher([](QMessageBox* report) { QTest::keyClick(report, Qt::Key_Escape); });
     click("Kresli_B");
     ASSERT_TRUE(watcher.answered());
-    EXPECT_TRUE(description().startsWith(QStringLiteral("A (10, 20), B ("))) << description().toStdString();
+    EXPECT_TRUE(description().startsWith(
+        QStringLiteral("The canvas was cleared and nothing is drawn. The corners are now A (10, 20), B (")))
+        << description().toStdString();
 }
 
 // Each command has a shortcut that works wherever the focus is, even in a
@@ -913,6 +916,10 @@ TEST_F(InvalidCoordinate, ContinueLeavesWhiteCanvasPartialShapeAndTheBoxSelected
 
     EXPECT_TRUE(form->isVisible());
     EXPECT_TRUE(samePixels(canvas(), whiteWith({})));
+    // Said as it shows: white, with the corners that took the boxes' values.
+    EXPECT_EQ(control("pictureBox1")->accessibleDescription(),
+        "The canvas was cleared and nothing is drawn. The corners are now A (50, 100), B (250, 100), C (200, 200), "
+        "D (100, 200).");
     auto* box = control<QLineEdit>("C_X");
     EXPECT_EQ(form->focusWidget(), box);
     EXPECT_EQ(box->selectedText(), "12.5");

@@ -527,7 +527,7 @@ const CASES = [
       walk(tree);
       const want = [
         ['main', 'Tetrafor'],
-        ['image', 'Canvas', 'A (0, 0), B (0, 0), C (0, 0), D (0, 0). The shape is not on the canvas.', 'Alt+W'],
+        ['image', 'Canvas', 'Nothing is drawn yet.', 'Alt+W'],
         ['textbox', 'x of corner A', 'The x coordinate of corner A, in whole pixels'],
         ['textbox', 'y of corner D', 'The y coordinate of corner D, in whole pixels'],
         ['button', 'kresli, Draw the quadrilateral from the coordinates', 'Alt+K', 'Alt+K'],
