@@ -15,6 +15,9 @@ exactly the pixels inside the shape, at the screen's own resolution.")
 # The icon installed in the desktop's theme is an SVG, which Qt draws
 # through this library's plugin.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6svg6")
+# Qt's own words (the keys' names a screen reader reads in a shortcut) in the
+# learner's language; without it they stay English.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
 set(CPACK_PACKAGE_INSTALL_DIRECTORY tetrafor)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

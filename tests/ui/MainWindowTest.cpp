@@ -801,6 +801,8 @@ TEST_F(Window, TextsFollowTheLocale)
     EXPECT_EQ(kresli->accessibleName(), "kresli, " + row["drawMeaning"].toString());
     EXPECT_EQ(control("A_X")->accessibleName(), row["xOfCornerA"].toString());
     EXPECT_EQ(control("pictureBox1")->accessibleDescription(), row["startingShape"].toString());
+    // The shortcut as a screen reader reads it, with Qt's own key names.
+    EXPECT_EQ(control("button1")->accessibleDescription(), row["moveLeftKeys"].toString());
 
     type("C_X", "12.5");
     ReportWatcher watcher([](QMessageBox* report) { QTest::keyClick(report, Qt::Key_Escape); });
