@@ -56,6 +56,8 @@ for (const [language, contexts] of Object.entries(translations)) {
   const messages = contexts[table.context] || {};
   carried[language] = Object.values(table.texts).map((source) => messages[source] || 0);
 }
+const translated = (language, key) =>
+  carried[language][Object.keys(table.texts).indexOf(key)] || table.texts[key];
 for (const source of Object.values(table.texts)) {
   if (source !== '%1' && !sources.has(source)) console.warn(`make-page: not in the translation files yet: ${JSON.stringify(source)}`);
 }
@@ -137,6 +139,11 @@ function makePage(hosted) {
         .replace('/*@WINDOW_AND_MARGINS@*/', `${table.width + 16 - 0.02}px`)
     ),
     CONTROLS: controls,
+    // With scripts off nothing runs to choose the learner's language: the
+    // page says it in each of its languages.
+    NOSCRIPT: [['en', table.texts.needsScripts], ...Object.keys(carried).map((language) => [language, translated(language, 'needsScripts')])]
+      .map(([language, text]) => `<p class="noScript" lang="${language}">${escapeHtml(text)}</p>`)
+      .join(''),
     CORE: inline(readFileSync(core, 'utf8')),
     DATA: inline(
       `globalThis.TETRAFOR_LAYOUT = ${JSON.stringify(layout)};\n` +

@@ -439,6 +439,7 @@
     document.documentElement.lang = Object.keys(translations).length ? language : 'en';
     const reports = createReports();
     const { form, elements, boxes, canvas } = bindWindow({ command: runCommand, insert: refuseLongInsert });
+    form.inert = false;
     const view = createCanvasView(canvas);
     view.fit();
     const voice = createShapeVoice(canvas);
@@ -530,6 +531,7 @@
     const notice = document.getElementById('startFailure');
     notice.textContent = `${t('cannotStart')} (${error && error.message ? error.message : error})`;
     notice.hidden = false;
+    document.getElementById('Form1').inert = true;
     document.body.dataset.failed = 'true';
   }
   try {

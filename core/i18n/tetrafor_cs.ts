@@ -209,5 +209,10 @@
         <extracomment>The canvas for screen readers after it was cleared and nothing drawn (a refused coordinate): %1 to %4 the corners as they now are.</extracomment>
         <translation>Plátno bylo vymazáno a nic není nakresleno. Rohy jsou nyní %1, %2, %3, %4.</translation>
     </message>
+    <message>
+        <source>This exercise needs JavaScript, which is turned off in this browser.</source>
+        <extracomment>The page, when the browser runs no scripts for it.</extracomment>
+        <translation>Toto cvičení potřebuje JavaScript, který je v tomto prohlížeči vypnutý.</translation>
+    </message>
 </context>
 </TS>

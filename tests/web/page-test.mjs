@@ -658,28 +658,73 @@ CASES.push({
 });
 
 // Whatever stops the core from starting, the learner is told so, in their
-// language, and not left with a blank page.
-for (const [what, languages, told, beforePage] of [
-  ['a refused WebAssembly', ['sk-SK'], 'Cvičenie sa v tomto prehliadači nepodarilo spustiť.', () => {
-    WebAssembly.instantiate = () => Promise.reject(new Error('refused'));
-  }],
-  ['a browser without DecompressionStream', ['en-US'], 'The exercise could not start in this browser.', () => {
-    delete globalThis.DecompressionStream;
-  }],
-]) {
+// language, at the top of the first screen on a phone, a tablet and a laptop,
+// and the form is greyed and inert rather than looking ready. With scripts
+// off, the page itself says so in each of its languages.
+const FIRST_SCREENS = [
+  { name: 'a phone', width: 360, height: 640, deviceScaleFactor: 3, isMobile: true, hasTouch: true },
+  { name: 'a tablet', width: 768, height: 1024, deviceScaleFactor: 2, isMobile: true, hasTouch: true },
+  { name: 'a laptop', width: 1280, height: 720, deviceScaleFactor: 1 },
+];
+async function formLooksDead(s, where) {
+  const form = await s.page.$eval('#Form1', (f) => ({
+    inert: f.inert || f.hasAttribute('inert'),
+    opacity: Number(getComputedStyle(f).opacity),
+  }));
+  s.expect(form.inert && form.opacity < 0.6, `${where}: the form is inert and greyed: ${JSON.stringify(form)}`);
+}
+const atTheTop = (r) => r.height > 0 && r.top >= 0 && r.top < 80 && r.bottom <= r.screen;
+for (const screen of FIRST_SCREENS) {
+  for (const [what, languages, told, beforePage] of [
+    ['a refused WebAssembly', ['sk-SK'], 'Cvičenie sa v tomto prehliadači nepodarilo spustiť.', () => {
+      WebAssembly.instantiate = () => Promise.reject(new Error('refused'));
+    }],
+    ['a browser without DecompressionStream', ['en-US'], 'The exercise could not start in this browser.', () => {
+      delete globalThis.DecompressionStream;
+    }],
+  ]) {
+    CASES.push({
+      name: `${what}: the page says that the exercise could not start, on ${screen.name}`,
+      languages,
+      startsUnready: true,
+      ratios: [1],
+      viewport: screen,
+      beforePage,
+      run: async (s) => {
+        await s.page.waitForSelector('body[data-failed]', { timeout: 10000 }).catch(() => {});
+        const notice = await s.page.$eval('#startFailure', (e) => {
+          const r = e.getBoundingClientRect();
+          return { text: e.textContent, hidden: e.hidden, top: r.top, bottom: r.bottom, height: r.height, screen: innerHeight };
+        });
+        s.expect(!notice.hidden && notice.text.startsWith(told), `the page says ${JSON.stringify(notice)}`);
+        s.expect(atTheTop(notice), `the notice is at the top of the first screen: ${JSON.stringify(notice)}`);
+        await formLooksDead(s, what);
+      },
+    });
+  }
   CASES.push({
-    name: `${what}: the page says that the exercise could not start`,
-    languages,
+    name: `scripts off: the page says so in each of its languages, on ${screen.name}`,
+    browsers: ['chromium'],
+    noScript: true,
     startsUnready: true,
     ratios: [1],
-    beforePage,
+    viewport: screen,
     run: async (s) => {
-      await s.page.waitForSelector('body[data-failed]', { timeout: 10000 }).catch(() => {});
-      const notice = await s.page.$eval('#startFailure', (e) => ({
-        text: e.textContent,
-        shown: !e.hidden && e.getBoundingClientRect().height > 0,
-      }));
-      s.expect(notice.shown && notice.text.startsWith(told), `the page says ${JSON.stringify(notice)}`);
+      const notes = await s.page.$$eval('.noScript', (ps) =>
+        ps.map((p) => {
+          const r = p.getBoundingClientRect();
+          return { lang: p.lang, text: p.textContent, top: r.top, bottom: r.bottom, height: r.height, screen: innerHeight };
+        })
+      );
+      const languages = notes.map((n) => n.lang);
+      const all = Object.keys(LANGUAGES).filter((l) => l !== '//');
+      s.expect(all.every((l) => languages.includes(l)) && notes.length === all.length, `a note in each language (${languages.join(', ')})`);
+      for (const n of notes) {
+        const row = LANGUAGES[n.lang];
+        s.expect(row && n.text === row.needsScripts, `the ${n.lang} note says ${n.text}`);
+      }
+      s.expect(notes.length > 0 && atTheTop(notes[0]), `the first note is at the top: ${JSON.stringify(notes[0])}`);
+      await formLooksDead(s, 'scripts off');
     },
   });
 }
@@ -1055,6 +1100,7 @@ async function runCaseOnce(c, ratio) {
     }, c.languages);
   }
   if (c.beforePage) await page.evaluateOnNewDocument(c.beforePage);
+  if (c.noScript) await page.setJavaScriptEnabled(false);
   const errors = [];
   page.on('pageerror', (e) => errors.push(e.message));
   const viewport = c.viewport || { width: 900, height: 700, deviceScaleFactor: ratio };
