@@ -151,7 +151,7 @@ inline constexpr auto kTexts = std::to_array<TextRow>({
     //: The canvas for screen readers after it was cleared and nothing drawn (a refused coordinate): %1 to %4 the corners as they now are.
     {Text::NothingDrawn, "nothingDrawn", TETRAFOR_TRANSLATE_NOOP("Tetrafor", "The canvas was cleared and nothing is drawn. The corners are now %1, %2, %3, %4.")},
     //: The page, when the browser runs no scripts for it.
-    {Text::NeedsScripts, "needsScripts", TETRAFOR_TRANSLATE_NOOP("Tetrafor", "This exercise needs JavaScript, which is turned off in this browser.")},
+    {Text::NeedsScripts, "needsScripts", TETRAFOR_TRANSLATE_NOOP("Tetrafor", "This exercise needs JavaScript.")},
 });
 // clang-format on
 

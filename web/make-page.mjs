@@ -51,13 +51,15 @@ if (missing.length) {
 // What the page carries: { sk: [translation, ...] }, in the order of the
 // core's texts (0 where a text has none), so that no key is written once per
 // language; each English source once, in the core's table.
+// A text that the HTML itself carries (for a browser that runs no script)
+// is not carried again for the script.
+const inTheHtmlOnly = new Set(['needsScripts']);
 const carried = {};
 for (const [language, contexts] of Object.entries(translations)) {
   const messages = contexts[table.context] || {};
-  carried[language] = Object.values(table.texts).map((source) => messages[source] || 0);
+  carried[language] = Object.entries(table.texts).map(([key, source]) => (!inTheHtmlOnly.has(key) && messages[source]) || 0);
 }
-const translated = (language, key) =>
-  carried[language][Object.keys(table.texts).indexOf(key)] || table.texts[key];
+const translated = (language, key) => (translations[language][table.context] || {})[table.texts[key]] || table.texts[key];
 for (const source of Object.values(table.texts)) {
   if (source !== '%1' && !sources.has(source)) console.warn(`make-page: not in the translation files yet: ${JSON.stringify(source)}`);
 }
@@ -159,7 +161,9 @@ function makePage(hosted) {
     CSP_HOSTED: hosted ? " manifest-src 'self'; worker-src 'self';" : '',
     IMG_HOSTED: hosted ? " 'self'" : '',
   };
-  return readFileSync(template, 'utf8').replace(/\/\*@([A-Z_]+)@\*\//g, (whole, name) => {
+  // The template's notes are for its reader; its licence stays with the page.
+  const withoutNotes = readFileSync(template, 'utf8').replace(/<!--(?:(?!SPDX)[\s\S])*?-->\n?/g, '');
+  return withoutNotes.replace(/\/\*@([A-Z_]+)@\*\//g, (whole, name) => {
     if (!(name in parts)) throw new Error(`${template}: unknown part ${name}`);
     return parts[name];
   });

@@ -210,9 +210,9 @@
         <translation>Plátno bylo vymazáno a nic není nakresleno. Rohy jsou nyní %1, %2, %3, %4.</translation>
     </message>
     <message>
-        <source>This exercise needs JavaScript, which is turned off in this browser.</source>
+        <source>This exercise needs JavaScript.</source>
         <extracomment>The page, when the browser runs no scripts for it.</extracomment>
-        <translation>Toto cvičení potřebuje JavaScript, který je v tomto prohlížeči vypnutý.</translation>
+        <translation>Toto cvičení potřebuje JavaScript.</translation>
     </message>
 </context>
 </TS>

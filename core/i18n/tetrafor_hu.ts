@@ -210,9 +210,9 @@
         <translation>A vászon törölve lett, és semmi sincs rajzolva. A csúcsok most: %1, %2, %3, %4.</translation>
     </message>
     <message>
-        <source>This exercise needs JavaScript, which is turned off in this browser.</source>
+        <source>This exercise needs JavaScript.</source>
         <extracomment>The page, when the browser runs no scripts for it.</extracomment>
-        <translation>Ehhez a gyakorlathoz JavaScript kell, amely ebben a böngészőben ki van kapcsolva.</translation>
+        <translation>Ehhez a gyakorlathoz JavaScript kell.</translation>
     </message>
 </context>
 </TS>

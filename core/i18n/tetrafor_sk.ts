@@ -210,9 +210,9 @@
         <translation>Plátno bolo vymazané a nič nie je nakreslené. Rohy sú teraz %1, %2, %3, %4.</translation>
     </message>
     <message>
-        <source>This exercise needs JavaScript, which is turned off in this browser.</source>
+        <source>This exercise needs JavaScript.</source>
         <extracomment>The page, when the browser runs no scripts for it.</extracomment>
-        <translation>Toto cvičenie potrebuje JavaScript, ktorý je v tomto prehliadači vypnutý.</translation>
+        <translation>Toto cvičenie potrebuje JavaScript.</translation>
     </message>
 </context>
 </TS>

@@ -210,9 +210,9 @@
         <translation>Полотно очищено, і нічого не намальовано. Вершини тепер: %1, %2, %3, %4.</translation>
     </message>
     <message>
-        <source>This exercise needs JavaScript, which is turned off in this browser.</source>
+        <source>This exercise needs JavaScript.</source>
         <extracomment>The page, when the browser runs no scripts for it.</extracomment>
-        <translation>Для цієї вправи потрібен JavaScript, який у цьому браузері вимкнено.</translation>
+        <translation>Для цієї вправи потрібен JavaScript.</translation>
     </message>
 </context>
 </TS>
