@@ -776,7 +776,9 @@ private:
 
     // The canvas shows the expected picture within 3 s; the time it took is
     // the command's answer.
-    bool shows(const std::string& when)
+    bool shows(const std::string& when) { return showsWithin3s("the canvas differs " + when, true); }
+
+    bool showsWithin3s(const std::string& failure, bool answersACommand)
     {
         const auto want = expected();
         const auto start = Clock::now();
@@ -786,12 +788,13 @@ private:
             got = canvasOnScreen(x_, main_);
             if (got && sameOnScreen(*got, want.data())) {
                 ++checks_;
-                slowest_ = std::max(slowest_, msSince(start));
+                if (answersACommand)
+                    slowest_ = std::max(slowest_, msSince(start));
                 return true;
             }
             QThread::msleep(3);
         } while (msSince(start) < 3000);
-        return failed("the canvas differs " + when + difference(got, want) + explanation(got));
+        return failed(failure + difference(got, want) + explanation(got));
     }
 
     // What the canvas shows instead, where one more command, or one fewer,
@@ -818,14 +821,10 @@ private:
         return corners;
     }
 
-    // Nothing was to change: the canvas still shows what it did.
-    bool settled(const std::string& when)
-    {
-        pause(30);
-        if (stillShown())
-            return true;
-        return failed("the canvas changed " + when);
-    }
+    // Nothing was to change: the canvas shows what it did, once the window
+    // has painted again (after a resize, a map or a cover it does so in its
+    // own time, long after its answer to a ping on a busy machine).
+    bool settled(const std::string& when) { return showsWithin3s("the canvas changed " + when, false); }
 
     bool stillShown()
     {
