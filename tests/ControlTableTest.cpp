@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Tetrafor developers
 #include "ControlTable.h"
 #include "CoordinateEntry.h"
+#include "ShortcutKeys.h"
 #include "StepGoldens.h"
 
 #include <gtest/gtest.h>
@@ -194,6 +195,78 @@ TEST(ControlTable, BoxesAndRowsAreFoundByName)
         EXPECT_FALSE(coordinateBoxIndex(name)) << name;
     EXPECT_FALSE(rowOf("noSuchControl"));
     EXPECT_EQ(rowOf("pictureBox1"), 0u);
+}
+
+} // namespace
+} // namespace Tetrafor
+
+namespace Tetrafor {
+namespace {
+
+// A key with Alt, as a platform reports it: what it types on the learner's
+// layout, and the name of its place on a US keyboard.
+struct AltKeyCase {
+    std::string_view layout;
+    std::string_view typed;
+    std::string_view place;
+    std::string_view runs; // the control's name, "say" for the shape in words, "" for nothing
+};
+
+constexpr AltKeyCase kAltKeyCases[] = {
+    {"US", "k", "K", "Kresli_B"},
+    {"US, with Shift", "K", "K", "Kresli_B"},
+    {"Slovak: the key labelled Z", "z", "Y", "button7"},
+    {"Slovak: the key labelled Y, at Z's place", "y", "Z", ""},
+    {"Slovak: the key labelled 9 types í", "í", "9", "button9"},
+    {"Slovak, with Shift", "9", "9", "button9"},
+    {"Hungarian: ö at 0's place", "ö", "0", ""},
+    {"Ukrainian: я at Z's place", "я", "Z", "button7"},
+    {"Ukrainian: ц at W's place", "ц", "W", "say"},
+    {"an arrow", "Left", "Left", "button1"},
+    {"an arrow where the platform gives no place", "Down", "", "button3"},
+    {"a letter where the platform gives no place", "p", "", "button5"},
+    {"Dvorak: ; at Z's place is not Z", ";", "Z", ""},
+    {"French: ç at 9's place", "ç", "9", "button9"},
+    {"nothing typed, nothing known", "", "", ""},
+    {"a key no shortcut has", "Q", "Q", ""},
+};
+
+TEST(ShortcutKeys, AKeyIsKnownByWhatItTypesElseByItsPlace)
+{
+    for (const AltKeyCase& c : kAltKeyCases) {
+        SCOPED_TRACE(c.layout);
+        const std::optional<KeyTarget> target = altKeyTarget(c.typed, c.place);
+        if (c.runs.empty()) {
+            EXPECT_FALSE(target);
+        } else if (c.runs == "say") {
+            ASSERT_TRUE(target);
+            EXPECT_TRUE(target->sayShape);
+        } else {
+            ASSERT_TRUE(target);
+            EXPECT_FALSE(target->sayShape);
+            EXPECT_EQ(kControls[target->row].name, c.runs);
+        }
+    }
+}
+
+// X11's and Wayland's key codes are Linux's plus 8; these are the places
+// that evdev gives the keys of the window's shortcuts.
+TEST(ShortcutKeys, LinuxPlacesNameTheKeysOfAUsKeyboard)
+{
+    EXPECT_EQ(keyAtLinuxPlace(44), "Z");
+    EXPECT_EQ(keyAtLinuxPlace(10), "9");
+    EXPECT_EQ(keyAtLinuxPlace(11), "0");
+    EXPECT_EQ(keyAtLinuxPlace(105), "Left");
+    EXPECT_EQ(keyAtLinuxPlace(1), ""); // Escape
+    EXPECT_EQ(keyAtLinuxPlace(-8), "");
+    for (const ControlSpec& c : kControls) {
+        if (c.shortcut.empty())
+            continue;
+        bool placed = false;
+        for (int code = 0; code < 256; ++code)
+            placed = placed || keyAtLinuxPlace(code) == splitShortcut(c.shortcut).key;
+        EXPECT_TRUE(placed) << c.shortcut << " has no place on a Linux keyboard";
+    }
 }
 
 } // namespace

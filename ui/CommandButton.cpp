@@ -11,14 +11,19 @@ namespace Tetrafor {
 bool CommandButton::event(QEvent* event)
 {
     if (event->type() == QEvent::Shortcut && !static_cast<QShortcutEvent*>(event)->isAmbiguous()) {
-        if (!isEnabled())
-            return true;
-        setDown(true);
-        pressedLook_.start(100, this);
-        emit triggered();
+        pressByKey();
         return true;
     }
     return QPushButton::event(event);
+}
+
+void CommandButton::pressByKey()
+{
+    if (!isEnabled())
+        return;
+    setDown(true);
+    pressedLook_.start(100, this);
+    emit triggered();
 }
 
 void CommandButton::timerEvent(QTimerEvent* event)

@@ -19,6 +19,9 @@ class CommandButton : public QPushButton {
 public:
     using QPushButton::QPushButton;
 
+    // What its shortcut does: runs the command and shows the button pressed.
+    void pressByKey();
+
 signals:
     // Clicked, or its shortcut pressed: run the command.
     void triggered();

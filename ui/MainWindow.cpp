@@ -10,11 +10,13 @@
 #include "ErrorReport.h"
 #include "MessageText.h"
 #include "ShapeAnnouncer.h"
+#include "ShortcutKeys.h"
 
-#include <QCoreApplication>
+#include <QApplication>
+#include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLocale>
 #include <QPushButton>
-#include <QShortcut>
 
 #include <algorithm>
 #include <exception>
@@ -26,6 +28,28 @@ namespace Tetrafor {
 namespace {
 
 QString latin1(std::string_view text) { return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())); }
+
+// A key pressed with Alt (and perhaps Shift, which a layout may need for a
+// digit), read as the core reads shortcuts: what it types, and its place
+// where the platform gives Linux key codes.
+std::optional<KeyTarget> shortcutTarget(const QKeyEvent& event)
+{
+    if ((event.modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier)) != Qt::AltModifier)
+        return std::nullopt;
+    const int key = event.key();
+    QString typed;
+    if (key < Qt::Key_Escape) {
+        const auto character = static_cast<char32_t>(key);
+        typed = QString::fromUcs4(&character, 1);
+    } else {
+        typed = QKeySequence(key).toString(QKeySequence::PortableText);
+    }
+    const QString platform = QGuiApplication::platformName();
+    const bool linuxKeyCodes = platform == QLatin1String("xcb") || platform.startsWith(QLatin1String("wayland"));
+    const std::string_view place
+        = linuxKeyCodes ? keyAtLinuxPlace(static_cast<int>(event.nativeScanCode()) - 8) : std::string_view{};
+    return altKeyTarget(typed.toStdString(), place);
+}
 
 // The two font-bearing buttons ask for this family; where it is missing,
 // Qt's font substitution picks the nearest one installed.
@@ -73,9 +97,37 @@ MainWindow::MainWindow(QWidget* parent)
     CanvasAccessible::installFactory();
     createControls();
     announcer_ = new ShapeAnnouncer(this);
-    auto* sayShape = new QShortcut(QKeySequence(latin1(kSayShapeShortcut), QKeySequence::PortableText), this);
-    connect(sayShape, &QShortcut::activated, this, [this] { announcer_->announce(canvas_->accessibleDescription()); });
     showExercise();
+    // The shortcuts are read here, before Qt's own matching, which knows a
+    // key only by what it types: on a Slovak keyboard Alt+9 would need Shift.
+    qApp->installEventFilter(this);
+}
+
+// A shortcut's key is claimed when Qt asks whether the focused control wants
+// it, so that Qt does not match it too, and runs when it arrives.
+bool MainWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    const QEvent::Type type = event->type();
+    if (type != QEvent::ShortcutOverride && type != QEvent::KeyPress)
+        return QWidget::eventFilter(watched, event);
+    const auto* widget = qobject_cast<QWidget*>(watched);
+    if (!widget || widget->window() != this)
+        return false;
+    const std::optional<KeyTarget> target = shortcutTarget(*static_cast<QKeyEvent*>(event));
+    if (!target)
+        return false;
+    event->accept();
+    if (type == QEvent::KeyPress)
+        pressKey(*target);
+    return true;
+}
+
+void MainWindow::pressKey(const KeyTarget& target)
+{
+    if (target.sayShape)
+        announcer_->announce(canvas_->accessibleDescription());
+    else if (CommandButton* button = buttons_.at(target.row))
+        button->pressByKey();
 }
 
 void MainWindow::createControls()
@@ -98,6 +150,7 @@ void MainWindow::createControls()
         }
         case ControlKind::Button: {
             auto* button = new CommandButton(latin1(spec.text), this);
+            buttons_.at(static_cast<std::size_t>(&spec - kControls.data())) = button;
             button->setAutoDefault(false);
             connect(button, &QPushButton::clicked, button, &CommandButton::triggered);
             connect(button, &CommandButton::triggered, this, [this, &spec] { runCommand(spec); });
@@ -219,7 +272,7 @@ bool MainWindow::askContinue(const Report& report)
         takeFocusBack();
     if (dialog.clickedButton() == quit) {
         close();
-        QCoreApplication::quit();
+        QApplication::quit();
         return false;
     }
     return true;

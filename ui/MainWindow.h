@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Tetrafor developers
 #pragma once
 
+#include "ControlTable.h"
 #include "Exercise.h"
 
 #include <QMessageBox>
@@ -14,8 +15,9 @@
 namespace Tetrafor {
 
 class Canvas;
+class CommandButton;
 class CoordinateBox;
-struct ControlSpec;
+struct KeyTarget;
 
 // The window: the controls of the core's table (core/ControlTable.h), and
 // the exercise (core/Exercise.h, where the flow of input is described) that
@@ -27,6 +29,9 @@ class MainWindow : public QWidget {
 public:
     explicit MainWindow(QWidget* parent = nullptr);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void createControls();
     void runCommand(const ControlSpec& control);
@@ -36,11 +41,13 @@ private:
     void reportFailure(std::exception_ptr error) noexcept;
     void showRefusedPaste(std::size_t box, qsizetype wouldHold);
     void takeFocusBack();
+    void pressKey(const KeyTarget& target);
 
     Exercise exercise_;
     Canvas* canvas_ = nullptr;
     class ShapeAnnouncer* announcer_ = nullptr;
-    std::array<CoordinateBox*, 8> boxes_{}; // in reading order, as kCoordinateBoxes
+    std::array<CoordinateBox*, 8> boxes_{};                  // in reading order, as kCoordinateBoxes
+    std::array<CommandButton*, kControls.size()> buttons_{}; // by row; null where the row is no button
 };
 
 } // namespace Tetrafor

@@ -4,11 +4,14 @@
 
 #include "Exercise.h"
 #include "Raster.h"
+#include "ShortcutKeys.h"
 
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #ifdef __EMSCRIPTEN__
@@ -171,6 +174,19 @@ TETRAFOR_EXPORT char* tetrafor_text_buffer(int bytes)
 }
 
 TETRAFOR_EXPORT std::int32_t* tetrafor_length_buffer() { return page().lengths.data(); }
+
+TETRAFOR_EXPORT int tetrafor_shortcut(int typedBytes, int placeBytes)
+{
+    const auto& texts = page().texts;
+    if (typedBytes < 0 || placeBytes < 0 || static_cast<std::size_t>(typedBytes) + placeBytes > texts.size())
+        return -1;
+    const std::string_view typed(texts.data(), static_cast<std::size_t>(typedBytes));
+    const std::string_view place(texts.data() + typedBytes, static_cast<std::size_t>(placeBytes));
+    const std::optional<KeyTarget> target = altKeyTarget(typed, place);
+    if (!target)
+        return -1;
+    return target->sayShape ? -2 : static_cast<int>(target->row);
+}
 
 TETRAFOR_EXPORT int tetrafor_run(int row)
 {

@@ -29,6 +29,13 @@ std::int32_t* tetrafor_length_buffer();
 // whole number, 4 * box + 2 when it is out of range, 3 for anything else.
 int tetrafor_run(int row);
 
+// What a key pressed with Alt asks for (core/ShortcutKeys.h): what it types
+// (UTF-8, or its name: "Left"), then the name of its place on a US keyboard
+// ("Z", "9", "Left", or nothing), one after the other in the text buffer,
+// their lengths in bytes given here. Returns the row of the control whose
+// command it runs, -2 when it asks for the shape in words, -1 for nothing.
+int tetrafor_shortcut(int typedBytes, int placeBytes);
+
 // The last command's report as JSON, {"title":key,"details":message,"box":n}
 // (box -1: none), or "" when it had none.
 const char* tetrafor_report();

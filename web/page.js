@@ -308,21 +308,26 @@
     });
   }
 
-  // Hands the ten texts that "kresli" reads to the core: the eight boxes, then
-  // the locale's signs.
+  // Puts texts one after another in the core's text buffer, as UTF-8;
+  // returns their lengths in bytes.
   const encoder = new TextEncoder();
-  function handBoxesTo(core, boxes) {
-    const encoded = [...boxes.map((b) => b.value), ...signs].map((text) => encoder.encode(text));
-    const total = encoded.reduce((sum, e) => sum + e.length, 0);
-    const at = core._tetrafor_text_buffer(total);
+  function handTextsTo(core, texts) {
+    const encoded = texts.map((text) => encoder.encode(text));
+    const at = core._tetrafor_text_buffer(encoded.reduce((sum, e) => sum + e.length, 0));
     if (!at) throw new Error(t('unknownError'));
-    const lengths = new Int32Array(core.HEAP32.buffer, core._tetrafor_length_buffer(), 10);
     let offset = at;
-    encoded.forEach((bytes, i) => {
+    for (const bytes of encoded) {
       core.HEAPU8.set(bytes, offset);
       offset += bytes.length;
-      lengths[i] = bytes.length;
-    });
+    }
+    return encoded.map((bytes) => bytes.length);
+  }
+
+  // Hands the ten texts that "kresli" reads to the core: the eight boxes, then
+  // the locale's signs.
+  function handBoxesTo(core, boxes) {
+    const lengths = handTextsTo(core, [...boxes.map((b) => b.value), ...signs]);
+    new Int32Array(core.HEAP32.buffer, core._tetrafor_length_buffer(), 10).set(lengths);
   }
 
   // The shape in words, for screen readers: the canvas's description and,
@@ -366,27 +371,20 @@
     };
   }
 
-  // Shortcuts work wherever the focus is, by the key's place on the
-  // keyboard, so Alt+K is the same key whatever layout types there. The key
-  // of each comes from the core's table, named as Qt names it.
-  function listenForShortcuts({ command, sayShape, blocked }) {
-    const codeOf = (key) => (/^[A-Z]$/.test(key) ? 'Key' + key : /^[0-9]$/.test(key) ? 'Digit' + key : 'Arrow' + key);
-    const shortcuts = new Map();
-    layout.controls.forEach((control, row) => {
-      if (control.shortcut) shortcuts.set(codeOf(control.key), row);
-    });
-    const sayShapeKey = codeOf(layout.sayShape.key);
+  // Shortcuts work wherever the focus is. The core tells which command a key
+  // pressed with Alt asks for, from what the key types on the learner's
+  // layout and where it lies (named as on a US keyboard): Alt+Z is the key
+  // labelled Z on a QWERTZ keyboard, Alt+9 the key labelled 9 on a Slovak
+  // one, which types "í" without Shift.
+  function listenForShortcuts({ shortcutOf, command, sayShape, blocked }) {
+    const placeOf = (code) => /^(?:Key|Digit|Arrow)(.+)$/.exec(code)?.[1] ?? '';
     document.addEventListener('keydown', (event) => {
-      if (!event.altKey || event.ctrlKey || event.metaKey || event.shiftKey || blocked()) return;
-      if (event.code === sayShapeKey) {
-        event.preventDefault();
-        sayShape();
-        return;
-      }
-      const row = shortcuts.get(event.code);
-      if (row === undefined) return;
-      event.preventDefault();
-      command(row);
+      if (!event.altKey || event.ctrlKey || event.metaKey || blocked()) return;
+      const typed = event.key.startsWith('Arrow') ? event.key.slice('Arrow'.length) : event.key;
+      const place = placeOf(event.code);
+      if (!place && [...typed].length !== 1) return; // Alt itself, or a key no shortcut uses
+      const asked = shortcutOf(typed, place, (row) => (row === -2 ? sayShape() : command(row)));
+      if (asked) event.preventDefault();
     });
   }
 
@@ -483,7 +481,7 @@
     function runCommand(row) {
       if (ended || reports.open()) return;
       if (!core) {
-        waiting.push(row);
+        waiting.push(() => runCommand(row));
         return;
       }
       let report = null;
@@ -500,7 +498,20 @@
       if (report) showReport(report);
     }
 
+    // Before the core is ready, a key that may be a shortcut waits for it
+    // too, and the browser does nothing with it meanwhile.
+    function shortcutOf(typed, place, run) {
+      if (!core) {
+        waiting.push(() => shortcutOf(typed, place, run));
+        return true;
+      }
+      const row = core._tetrafor_shortcut(...handTextsTo(core, [typed, place]));
+      if (row !== -1) run(row);
+      return row !== -1;
+    }
+
     listenForShortcuts({
+      shortcutOf,
       command: runCommand,
       sayShape: () => core && voice.say(shapeInWords),
       blocked: () => ended || reports.open(),
@@ -515,7 +526,7 @@
       voice.describe(shapeInWords);
       document.body.dataset.ready = 'true';
       performance.mark('tetrafor-ready'); // the page takes commands from here on
-      for (const row of waiting.splice(0)) runCommand(row);
+      for (const given of waiting.splice(0)) given();
     });
   }
 

@@ -131,6 +131,26 @@ TEST_F(CoreInterface, RowsWithoutACommandAndRowsOutsideTheTableDoNothing)
     EXPECT_EQ(corners()[0], 12.0f);
 }
 
+// The page hands a key over as what it types and its place, one after the
+// other in the text buffer.
+int shortcut(const std::string& typed, const std::string& place)
+{
+    char* buffer = tetrafor_text_buffer(static_cast<int>(typed.size() + place.size()));
+    std::memcpy(buffer, (typed + place).data(), typed.size() + place.size());
+    return tetrafor_shortcut(static_cast<int>(typed.size()), static_cast<int>(place.size()));
+}
+
+TEST(CoreInterfaceShortcut, AnswersWithTheRowOrTheShapeInWords)
+{
+    EXPECT_EQ(shortcut("í", "9"), kRefillRow);
+    EXPECT_EQ(shortcut("Right", "Right"), kDoPravaRow);
+    EXPECT_EQ(shortcut("w", "W"), -2);
+    EXPECT_EQ(shortcut("y", "Z"), -1);
+    tetrafor_text_buffer(2);
+    EXPECT_EQ(tetrafor_shortcut(1, 1000), -1);
+    EXPECT_EQ(tetrafor_shortcut(-1, 1), -1);
+}
+
 // The report names the box and quotes its text as typed; the page writes
 // the sentence out.
 TEST_F(CoreInterface, TheReportCrossesAsAMessage)

@@ -618,6 +618,60 @@ CASES.push({
   },
 });
 
+// Shortcuts on learners' keyboard layouts (tests/keyboard-layouts.json, which
+// the window's test presses as real keys): each key with Alt as that layout
+// sends it, its key and its code. Chromium takes them as input through its
+// DevTools protocol; the other engines' drivers send a US keyboard's codes
+// only, so there the events are dispatched to the focused box.
+const KEYBOARDS = JSON.parse(readFileSync(new URL('../keyboard-layouts.json', import.meta.url), 'utf8'));
+CASES.push({
+  name: "shortcuts by what the key types on each learner's keyboard layout",
+  run: async (s) => {
+    const cdp = browserName === 'chromium' ? await s.page.target().createCDPSession() : null;
+    const press = async (key, code) => {
+      if (cdp) {
+        for (const type of ['rawKeyDown', 'keyUp']) await cdp.send('Input.dispatchKeyEvent', { type, modifiers: 1, key, code });
+        return;
+      }
+      await s.page.evaluate(
+        (key, code) => {
+          for (const type of ['keydown', 'keyup']) {
+            document.activeElement.dispatchEvent(new KeyboardEvent(type, { key, code, altKey: true, bubbles: true, cancelable: true }));
+          }
+        },
+        key,
+        code
+      );
+    };
+    const runs = new Map(TABLE.controls.filter((c) => c.shortcut).map((c) => [c.key, c.name]));
+    await s.command('Kresli_B');
+    await s.page.evaluate(() => {
+      window.liveChanges = 0;
+      new MutationObserver(() => ++window.liveChanges).observe(document.getElementById('shapeDescription'), {
+        childList: true,
+        characterData: true,
+        subtree: true,
+      });
+    });
+    await s.page.click('#A_X');
+    for (const layout of KEYBOARDS.layouts) {
+      for (const [, key, code, shortcut] of layout.keys) {
+        const what = `${layout.name}: Alt and ${key} at ${code}`;
+        const said = await s.page.evaluate(() => window.liveChanges);
+        if (runs.has(shortcut)) await s.expected.command(runs.get(shortcut));
+        await press(key, code);
+        await s.checkCanvas(what);
+        if (shortcut === TABLE.sayShape.key) {
+          await s.settle((before) => window.liveChanges > before, said);
+          s.expect((await s.page.evaluate(() => window.liveChanges)) > said, `${what}: the shape was not said`);
+        }
+      }
+    }
+    const value = await s.page.$eval('#A_X', (b) => b.value);
+    s.expect(value === '100', `the keys typed into A_X: ${JSON.stringify(value)}`);
+  },
+});
+
 // The window is in the HTML as built: it shows, named in the learner's
 // language, before the WebAssembly is ready, and a command given then runs
 // when it is.

@@ -1,0 +1,161 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Tetrafor developers
+// Shortcuts on the keyboard layouts learners have, pressed as real keys on a
+// real X server: the run's layout is set (setxkbmap) before the program
+// starts, and xdotool presses each key of tests/keyboard-layouts.json with
+// Alt, on the key that carries it in that layout.
+#include "CommandButton.h"
+#include "ControlTable.h"
+#include "MainWindow.h"
+
+#include <QFile>
+#include <QGuiApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+namespace {
+
+using namespace Tetrafor;
+
+QJsonObject layoutNamed(const QString& name)
+{
+    QFile file(QStringLiteral(TETRAFOR_TEST_DATA_DIR "/keyboard-layouts.json"));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    for (const QJsonValue layout : QJsonDocument::fromJson(file.readAll()).object().value("layouts").toArray()) {
+        if (layout.toObject().value("name").toString() == name)
+            return layout.toObject();
+    }
+    return {};
+}
+
+// XKB's name of the key at a place that the browser's code names: its row
+// (E: digits, D: Q…, C: A…, B: Z…) and number, as on a US keyboard.
+QString xkbKeyName(const QString& code)
+{
+    static const QStringList rows{QStringLiteral("1234567890"), QStringLiteral("QWERTYUIOP"),
+        QStringLiteral("ASDFGHJKL"), QStringLiteral("ZXCVBNM")};
+    const QString key = code.mid(code.startsWith(QLatin1String("Digit")) ? 5 : 3);
+    for (int row = 0; row < rows.size(); ++row) {
+        if (const qsizetype at = rows[row].indexOf(key); at >= 0)
+            return QStringLiteral("A%1%2").arg(QChar(u"EDCB"[row])).arg(at + 1, 2, 10, QChar(u'0'));
+    }
+    return {};
+}
+
+const QString kSaid = QStringLiteral("(said)");
+
+// Counts the times the window says the shape: its announcer shows itself.
+class SaidCounter : public QObject {
+public:
+    explicit SaidCounter(QStringList& ran)
+        : ran_(ran)
+    {
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show)
+            ran_ << kSaid;
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QStringList& ran_;
+};
+
+std::size_t rowOfShortcutKey(const std::string& key)
+{
+    for (std::size_t row = 0; row < kControls.size(); ++row) {
+        if (splitShortcut(kControls[row].shortcut).key == key)
+            return row;
+    }
+    ADD_FAILURE() << "no control has the key " << key;
+    return 0;
+}
+
+// What a program prints, once it has ended well.
+std::optional<QString> run(const QString& program, const QStringList& arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
+        return std::nullopt;
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+TEST(KeyboardLayout, AltAndTheKeyRunWhatItsLabelSays)
+{
+    const QString name = qEnvironmentVariable("TETRAFOR_KEYBOARD_LAYOUT");
+    if (name.isEmpty() || QGuiApplication::platformName() != QLatin1String("xcb"))
+        GTEST_SKIP() << "needs an X server whose layout is TETRAFOR_KEYBOARD_LAYOUT's";
+    const QJsonObject layout = layoutNamed(name);
+    ASSERT_FALSE(layout.isEmpty()) << name.toStdString();
+
+    // The table is held to the server's own keymap: each keysym is what the
+    // key at its place types without Shift.
+    const QString keymap
+        = run(QStringLiteral("xkbcomp"), {QStringLiteral("-xkb"), qEnvironmentVariable("DISPLAY"), QStringLiteral("-")})
+              .value_or(QString())
+              .simplified();
+    ASSERT_FALSE(keymap.isEmpty());
+    for (const QJsonValue entry : layout.value("keys").toArray()) {
+        const QJsonArray key = entry.toArray();
+        // key <AE09> { type= "…", symbols[Group1]= [ iacute, 9, … ] }: the first level of the first group.
+        const QRegularExpression place(
+            QStringLiteral("key <%1> \\{[^}]*?(?<![A-Za-z])\\[ *([^, \\]]+)").arg(xkbKeyName(key[2].toString())));
+        const QRegularExpressionMatch found = place.match(keymap);
+        EXPECT_EQ(found.captured(1), key[0].toString())
+            << name.toStdString() << ": " << key[2].toString().toStdString();
+    }
+
+    MainWindow form;
+    form.show();
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+
+    // What ran, in order: each button's command, and each time the shape was
+    // said (by every command, which the window runs and says before this
+    // test hears the button, and by the key that asks for it alone).
+    QStringList ran;
+    for (CommandButton* button : form.findChildren<CommandButton*>())
+        QObject::connect(button, &CommandButton::triggered, &form, [&ran, button] { ran << button->objectName(); });
+    SaidCounter said(ran);
+    form.findChild<QWidget*>(QStringLiteral("shapeAnnouncer"))->installEventFilter(&said);
+
+    // Every key is followed by Alt+Left, which is the same key on every
+    // layout: once its command has run, whatever the key ran has run before.
+    const QString moveLeft = QString::fromLatin1(kControls[rowOfShortcutKey("Left")].name);
+    const QStringList marker{kSaid, moveLeft};
+    for (const QJsonValue entry : layout.value("keys").toArray()) {
+        const QJsonArray key = entry.toArray();
+        const QString runs = key[3].toString();
+        QStringList expected;
+        if (runs == QLatin1String(splitShortcut(kSayShapeShortcut).key.data()))
+            expected << kSaid;
+        else if (!runs.isEmpty())
+            expected << kSaid << QString::fromLatin1(kControls[rowOfShortcutKey(runs.toStdString())].name);
+        expected << marker;
+        ran.clear();
+        ASSERT_TRUE(run(QStringLiteral("xdotool"), {QStringLiteral("key"), "alt+" + key[0].toString()}));
+        ASSERT_TRUE(run(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("alt+Left")}));
+        const bool marked
+            = QTest::qWaitFor([&] { return ran.size() >= 2 && ran.mid(ran.size() - 2) == marker; }, 20000);
+        ASSERT_TRUE(marked) << "Alt+Left never ran; what ran: " << ran.join(QLatin1Char(' ')).toStdString();
+        EXPECT_EQ(ran, expected) << name.toStdString() << ": Alt and the key that types "
+                                 << key[1].toString().toStdString() << " at " << key[2].toString().toStdString();
+    }
+}
+
+} // namespace
