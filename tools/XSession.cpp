@@ -43,25 +43,35 @@ XSession::XSession()
 
 XSession::~XSession() { XCloseDisplay(display_); }
 
+// A window manager puts each top-level window into a frame of its own: the
+// titled window is then a grandchild of the root, not a child.
 std::vector<Window> XSession::windowsTitled(std::string_view title)
 {
     std::vector<Window> found;
-    Window root = 0, parent = 0;
-    Window* children = nullptr;
-    unsigned count = 0;
-    if (!XQueryTree(display_, DefaultRootWindow(display_), &root, &parent, &children, &count))
-        return found;
-    for (unsigned i = 0; i < count; ++i) {
-        XWindowAttributes attributes{};
-        char* name = nullptr;
-        if (XGetWindowAttributes(display_, children[i], &attributes) && attributes.map_state == IsViewable
-            && XFetchName(display_, children[i], &name) && name && title == name)
-            found.push_back(children[i]);
-        if (name)
-            XFree(name);
+    std::vector<Window> pending{DefaultRootWindow(display_)};
+    while (!pending.empty()) {
+        const Window window = pending.back();
+        pending.pop_back();
+        Window root = 0, parent = 0;
+        Window* children = nullptr;
+        unsigned count = 0;
+        if (!XQueryTree(display_, window, &root, &parent, &children, &count))
+            continue;
+        for (unsigned i = 0; i < count; ++i) {
+            XWindowAttributes attributes{};
+            if (!XGetWindowAttributes(display_, children[i], &attributes) || attributes.map_state != IsViewable)
+                continue;
+            char* name = nullptr;
+            if (XFetchName(display_, children[i], &name) && name && title == name)
+                found.push_back(children[i]);
+            else if (window == DefaultRootWindow(display_))
+                pending.push_back(children[i]);
+            if (name)
+                XFree(name);
+        }
+        if (children)
+            XFree(children);
     }
-    if (children)
-        XFree(children);
     return found;
 }
 

@@ -19,17 +19,29 @@
 //                 -- COMMAND [ARGS...]
 //     After start-up, clicks each of the --buttons once, in order, and
 //     writes the window's client area as a binary PPM image to FILE.ppm.
+//
+//   startup_probe placed --title T --probe X,Y --logical W,H --red X,Y
+//                 --out FILE.ppm -- COMMAND [ARGS...]
+//     After start-up, once the window has answered a ping, prints where it
+//     lies, in device pixels on the root (the frame from _NET_FRAME_EXTENTS):
+//       workarea=X,Y,W,H frame=X,Y,W,H client=X,Y,W,H
+//     then presses Alt+K, waits until the client pixel at --red (in logical
+//     pixels of a client area of logical size --logical) is red, and writes
+//     the client area as FILE.ppm.
 #include "XSession.h"
 
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
 
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -85,13 +97,15 @@ struct Options {
     std::vector<Point> buttons;
     int count = 100;
     std::string out;
+    Point logical;
+    Point red;
     char** command = nullptr;
 };
 
 Options parse(int argc, char** argv)
 {
     if (argc < 2)
-        fail("usage: startup_probe startup|clicks|shot --title T --probe X,Y [...] -- COMMAND");
+        fail("usage: startup_probe startup|clicks|shot|placed --title T --probe X,Y [...] -- COMMAND");
     Options o;
     o.mode = argv[1];
     for (int i = 2; i < argc; ++i) {
@@ -111,6 +125,10 @@ Options parse(int argc, char** argv)
             o.out = value();
         else if (arg == "--probe")
             o.probe = parsePoint(value());
+        else if (arg == "--logical")
+            o.logical = parsePoint(value());
+        else if (arg == "--red")
+            o.red = parsePoint(value());
         else if (arg == "--prime")
             o.prime = parsePoint(value());
         else if (arg == "--count")
@@ -137,6 +155,64 @@ double percentile(std::vector<double> values, double q)
     const auto low = static_cast<std::size_t>(index);
     const std::size_t high = std::min(low + 1, values.size() - 1);
     return values[low] + (values[high] - values[low]) * (index - static_cast<double>(low));
+}
+
+// Four CARDINALs of a window's property: a rectangle or four extents.
+std::optional<std::array<long, 4>> cardinals(Display* display, Window window, const char* name)
+{
+    Atom type = 0;
+    int format = 0;
+    unsigned long count = 0;
+    unsigned long after = 0;
+    unsigned char* data = nullptr;
+    const Atom property = XInternAtom(display, name, False);
+    if (XGetWindowProperty(display, window, property, 0, 4, False, XA_CARDINAL, &type, &format, &count, &after, &data)
+            != Success
+        || !data)
+        return std::nullopt;
+    std::optional<std::array<long, 4>> values;
+    if (format == 32 && count == 4) {
+        const auto* longs = reinterpret_cast<const long*>(data);
+        values = std::array<long, 4>{longs[0], longs[1], longs[2], longs[3]};
+    }
+    XFree(data);
+    return values;
+}
+
+bool place(XSession& x, Window window, const Options& options)
+{
+    Display* display = x.display();
+    if (!x.ping(window, 10000))
+        fail("the window does not answer a ping");
+    XWindowAttributes attributes{};
+    XGetWindowAttributes(display, window, &attributes);
+    int left = 0;
+    int top = 0;
+    Window child = 0;
+    XTranslateCoordinates(display, window, DefaultRootWindow(display), 0, 0, &left, &top, &child);
+    const auto area = cardinals(display, DefaultRootWindow(display), "_NET_WORKAREA");
+    const auto extents = cardinals(display, window, "_NET_FRAME_EXTENTS").value_or(std::array<long, 4>{});
+    if (!area)
+        fail("the root has no _NET_WORKAREA: no window manager?");
+    std::printf("workarea=%ld,%ld,%ld,%ld frame=%ld,%ld,%ld,%ld client=%d,%d,%d,%d\n", (*area)[0], (*area)[1],
+        (*area)[2], (*area)[3], left - extents[0], top - extents[2], attributes.width + extents[0] + extents[1],
+        attributes.height + extents[2] + extents[3], left, top, attributes.width, attributes.height);
+    std::fflush(stdout);
+
+    if (options.logical.x <= 0 || options.logical.y <= 0)
+        fail("placed needs --logical W,H");
+    const double ratio = static_cast<double>(attributes.width) / options.logical.x;
+    const Point red{static_cast<int>(options.red.x * ratio), static_cast<int>(options.red.y * ratio)};
+    x.key(XK_k, true);
+    const Clock::time_point pressed = Clock::now();
+    while (probePixel(x, window, red).value_or(0) != 0xff0000u) {
+        if (millisecondsSince(pressed) > 20000)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    if (options.out.empty() || !x.writePpm(window, options.out))
+        fail("placed needs --out FILE.ppm that can be written");
+    return true;
 }
 
 } // namespace
@@ -219,6 +295,9 @@ int main(int argc, char** argv)
         if (!x.writePpm(window, options.out))
             fail("could not write " + options.out);
     }
+
+    if (options.mode == "placed" && !place(x, window, options))
+        fail("the window did not show the red shape after Alt+K");
 
     x.close(window);
     int status = 0;

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Tetrafor developers
 #include "DeferredWindowIcon.h"
 #include "MainWindow.h"
+#include "ScreenFit.h"
 #include "Translation.h"
 
 #include <QApplication>
@@ -9,6 +10,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -71,7 +73,16 @@ int main(int argc, char* argv[])
     // The window's class on X11 (WM_CLASS) comes from this name, whatever
     // the program file is called; the menu entry's StartupWMClass matches it.
     QApplication::setApplicationName(QStringLiteral("tetrafor"));
-    QApplication application(qtArgc, qtArgv);
+    std::optional<QApplication> started(std::in_place, qtArgc, qtArgv);
+    // On a screen too small for the window at its scale (a 150 % laptop),
+    // the application starts again at the largest scale that shows it whole;
+    // Qt takes its scale only as it starts.
+    if (const std::optional<QByteArray> factor = Tetrafor::scaleFactorThatFits()) {
+        started.reset();
+        qputenv("QT_SCALE_FACTOR", *factor);
+        started.emplace(qtArgc, qtArgv);
+    }
+    QApplication& application = *started;
     startUpDone();
     Tetrafor::installTranslation(application);
     // Lets the desktop match the window to its menu entry and icon, on
