@@ -2,8 +2,12 @@
 // SPDX-FileCopyrightText: 2026 The Tetrafor developers
 #include "CommandButton.h"
 
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QShortcutEvent>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTimerEvent>
 
 namespace Tetrafor {
@@ -36,6 +40,41 @@ void CommandButton::timerEvent(QTimerEvent* event)
     // A mouse that holds the button down now keeps it down, to click it.
     if (!(underMouse() && (QGuiApplication::mouseButtons() & Qt::LeftButton)))
         setDown(false);
+}
+
+void CommandButton::changeEvent(QEvent* event)
+{
+    QPushButton::changeEvent(event);
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+        fitLabel();
+}
+
+void CommandButton::resizeEvent(QResizeEvent* event)
+{
+    QPushButton::resizeEvent(event);
+    fitLabel();
+}
+
+void CommandButton::fitLabel()
+{
+    if (fitting_ || text().isEmpty())
+        return;
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    const QRect room = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
+    QFont label = font();
+    auto fits = [&] {
+        const QFontMetrics metrics(label);
+        return metrics.boundingRect(text()).width() <= room.width() && metrics.height() <= room.height();
+    };
+    if (fits())
+        return;
+    int pixels = QFontInfo(label).pixelSize();
+    while (pixels > 6 && !fits())
+        label.setPixelSize(--pixels);
+    fitting_ = true;
+    setFont(label);
+    fitting_ = false;
 }
 
 } // namespace Tetrafor

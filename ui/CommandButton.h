@@ -13,6 +13,9 @@ namespace Tetrafor {
 // moment. (A plain button clicks itself 100 ms after its shortcut: a mouse
 // click in between ran first, repeats during the wait were dropped, and a
 // command could land after the learner had already checked the picture.)
+//
+// Its label is never cut: where a desktop's font is too wide for the button
+// at the form's size, the label is set as large as fits.
 class CommandButton : public QPushButton {
     Q_OBJECT
 
@@ -29,9 +32,14 @@ signals:
 protected:
     bool event(QEvent* event) override;
     void timerEvent(QTimerEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void fitLabel();
+
     QBasicTimer pressedLook_;
+    bool fitting_ = false;
 };
 
 } // namespace Tetrafor

@@ -51,6 +51,12 @@ std::optional<KeyTarget> shortcutTarget(const QKeyEvent& event)
     return altKeyTarget(typed.toStdString(), place);
 }
 
+// The form was laid out for a font of 11 pixels (a character cell of 5 by
+// 13): it keeps that size in the desktop's family, whatever size the desktop
+// asks for, so that every label and box holds its text. Larger text comes
+// with the desktop's scale, which scales the whole form.
+constexpr int kFormFontPixels = 11;
+
 // The two font-bearing buttons ask for this family; where it is missing,
 // Qt's font substitution picks the nearest one installed.
 QFont largeButtonFont() { return QFont(QStringLiteral("Microsoft Sans Serif"), 15); }
@@ -132,6 +138,9 @@ void MainWindow::pressKey(const KeyTarget& target)
 
 void MainWindow::createControls()
 {
+    QFont formFont = font();
+    formFont.setPixelSize(kFormFontPixels);
+    setFont(formFont);
     QWidget* previous = nullptr;
     std::size_t boxes = 0;
     for (const ControlSpec& spec : kControls) {

@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFontInfo>
 #include <QInputMethodEvent>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -25,6 +26,7 @@
 #include <QScreen>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QStyleOptionFrame>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -847,19 +849,78 @@ TEST(Languages, EveryLanguageBuiltInHasARowInTheTable)
     EXPECT_EQ(built.size() + 1, table.size() - 1) << "one row for English, one per translation, and the note";
 }
 
-TEST_F(Window, ButtonLabelsFitTheirButtons)
+// The style draws a label inside the button's contents rectangle, and a
+// box's text inside its own, and clips what does not fit there.
+void expectEveryTextHeld(const QWidget& form, const std::string& where)
 {
-    // The style draws a label inside the button's contents rectangle, and
-    // clips what does not fit there.
-    for (QPushButton* button : form->findChildren<QPushButton*>()) {
+    for (const QPushButton* button : form.findChildren<QPushButton*>()) {
         QStyleOptionButton option;
         option.initFrom(button);
         option.text = button->text();
         const QRect contents = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
         const QRect text = QFontMetrics(button->font()).boundingRect(button->text());
-        EXPECT_LE(text.width(), contents.width()) << button->objectName().toStdString();
-        EXPECT_LE(text.height(), contents.height()) << button->objectName().toStdString();
+        EXPECT_LE(text.width(), contents.width()) << where << ": " << button->objectName().toStdString();
+        EXPECT_LE(text.height(), contents.height()) << where << ": " << button->objectName().toStdString();
     }
+    for (const QLineEdit* box : form.findChildren<QLineEdit*>()) {
+        QStyleOptionFrame option;
+        option.initFrom(box);
+        option.lineWidth = box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, box);
+        const QRect contents = box->style()->subElementRect(QStyle::SE_LineEditContents, &option, box);
+        EXPECT_LE(QFontMetrics(box->font()).height(), contents.height())
+            << where << ": " << box->objectName().toStdString();
+    }
+}
+
+TEST_F(Window, ButtonLabelsFitTheirButtons) { expectEveryTextHeld(*form, "Qt's default font"); }
+
+// The fonts that learners' desktops hand the program (through Qt's platform
+// theme, as the application's font): the form keeps its own size in their
+// family, and no label or box cuts its text.
+struct DesktopFont {
+    const char* desktop;
+    const char* family;
+    int points;
+};
+
+constexpr DesktopFont kDesktopFonts[] = {
+    {"GNOME", "Cantarell", 11},
+    {"XFCE and MATE", "DejaVu Sans", 10},
+    {"DejaVu Sans 11", "DejaVu Sans", 11},
+    {"KDE", "Noto Sans", 10},
+    {"a 12 pt desktop font", "DejaVu Sans", 12},
+    {"a 16 pt desktop font", "Noto Sans", 16},
+};
+
+TEST(DesktopFonts, EveryLabelAndBoxHoldsItsText)
+{
+    const QFont saved = QApplication::font();
+    for (const DesktopFont& desktop : kDesktopFonts) {
+        QApplication::setFont(QFont(QString::fromLatin1(desktop.family), desktop.points));
+        {
+            MainWindow form;
+            form.show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+            EXPECT_EQ(QFontInfo(form.font()).family(), QString::fromLatin1(desktop.family))
+                << desktop.desktop << ": the font is not installed, and the test would measure another";
+            expectEveryTextHeld(form, desktop.desktop);
+        }
+        QApplication::setFont(saved);
+    }
+}
+
+// The font a desktop sets, handed over by its own platform theme (run with
+// TETRAFOR_DESKTOP_FONT naming the family the desktop is set to).
+TEST(DesktopFonts, TheDesktopsOwnFontReachesTheFormAndFits)
+{
+    const QString family = qEnvironmentVariable("TETRAFOR_DESKTOP_FONT");
+    if (family.isEmpty())
+        GTEST_SKIP() << "needs a desktop's platform theme and TETRAFOR_DESKTOP_FONT";
+    MainWindow form;
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    EXPECT_EQ(QFontInfo(form.font()).family(), family);
+    expectEveryTextHeld(form, family.toStdString());
 }
 
 // Under QT_SCALE_FACTOR=1.5 the canvas cannot map one pixel to whole device
