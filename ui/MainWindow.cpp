@@ -9,6 +9,7 @@
 #include "CoordinateBox.h"
 #include "ErrorReport.h"
 #include "MessageText.h"
+#include "OutlineStyle.h"
 #include "ShapeAnnouncer.h"
 #include "ShortcutKeys.h"
 
@@ -141,6 +142,8 @@ void MainWindow::createControls()
     QFont formFont = font();
     formFont.setPixelSize(kFormFontPixels);
     setFont(formFont);
+    auto* outlined = new OutlineStyle;
+    outlined->setParent(this);
     QWidget* previous = nullptr;
     std::size_t boxes = 0;
     for (const ControlSpec& spec : kControls) {
@@ -167,6 +170,8 @@ void MainWindow::createControls()
             break;
         }
         }
+        if (spec.kind != ControlKind::Canvas)
+            control->setStyle(outlined);
         control->setObjectName(latin1(spec.name));
         control->setGeometry(spec.x, spec.y, spec.width, spec.height);
         if (spec.largeFont)

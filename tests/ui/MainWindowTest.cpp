@@ -22,6 +22,7 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QMessageBox>
+#include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
@@ -34,9 +35,12 @@
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <functional>
 #include <limits>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -921,6 +925,120 @@ TEST(DesktopFonts, TheDesktopsOwnFontReachesTheFormAndFits)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
     EXPECT_EQ(QFontInfo(form.font()).family(), family);
     expectEveryTextHeld(form, family.toStdString());
+}
+
+// --- Themes: what the screen shows, read back from the X server ------------
+
+// WCAG 2's contrast ratio, from the colours' relative luminances.
+double contrast(QRgb a, QRgb b)
+{
+    auto luminance = [](QRgb c) {
+        auto linear = [](int v) {
+            const double s = v / 255.0;
+            return s <= 0.04045 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * linear(qRed(c)) + 0.7152 * linear(qGreen(c)) + 0.0722 * linear(qBlue(c));
+    };
+    const double first = luminance(a);
+    const double second = luminance(b);
+    return (std::max(first, second) + 0.05) / (std::min(first, second) + 0.05);
+}
+
+// Every box and button outlined at 3:1 at least against the window (WCAG
+// 1.4.11), on each side, and its text at 4.5:1 against its face (1.4.3).
+void expectOutlinesAndTextsStandOut(QWidget& form, const std::string& theme)
+{
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    // The form as the X server holds it, once it shows the window's colour.
+    QScreen* shown = form.screen();
+    const QPoint at = form.mapToGlobal(QPoint(0, 0)) - shown->geometry().topLeft();
+    const QRgb window = form.palette().color(QPalette::Window).rgb();
+    QImage screen;
+    const bool painted = QTest::qWaitFor([&] {
+        screen = shown->grabWindow(0, at.x(), at.y(), form.width(), form.height()).toImage();
+        return !screen.isNull() && screen.pixel(QPoint(4, 4) * screen.devicePixelRatio()) == window;
+    });
+    ASSERT_TRUE(painted) << theme << ": the screen never showed the form";
+    const double ratio = screen.devicePixelRatio();
+    for (QWidget* control : form.findChildren<QWidget*>()) {
+        // The focused control shows the style's own mark of focus instead.
+        if ((!qobject_cast<QLineEdit*>(control) && !qobject_cast<QPushButton*>(control)) || control->hasFocus())
+            continue;
+        const std::string where = theme + ": " + control->objectName().toStdString();
+        const QRect r(QPointF(control->geometry().topLeft()).toPoint() * ratio, control->size() * ratio);
+        // Along the middle half of each side, the strongest of the two
+        // outermost rows of pixels.
+        auto side = [&](QPoint from, QPoint step, QPoint inward, int length) {
+            std::vector<double> strongest;
+            for (int i = length / 4; i < length * 3 / 4; ++i) {
+                const QPoint at = from + step * i;
+                strongest.push_back(
+                    std::max(contrast(screen.pixel(at), window), contrast(screen.pixel(at + inward), window)));
+            }
+            std::nth_element(strongest.begin(), strongest.begin() + strongest.size() / 2, strongest.end());
+            return strongest[strongest.size() / 2];
+        };
+        EXPECT_GE(side(r.topLeft(), {1, 0}, {0, 1}, r.width()), 3.0) << where << ", top";
+        EXPECT_GE(side(r.bottomLeft(), {1, 0}, {0, -1}, r.width()), 3.0) << where << ", bottom";
+        EXPECT_GE(side(r.topLeft(), {0, 1}, {1, 0}, r.height()), 3.0) << where << ", left";
+        EXPECT_GE(side(r.topRight(), {0, 1}, {-1, 0}, r.height()), 3.0) << where << ", right";
+        // The face is the commonest colour inside; the text's darkest or
+        // lightest pixel is its colour.
+        std::map<QRgb, int> counts;
+        const QRect inside = r.adjusted(4, 4, -4, -4);
+        for (int y = inside.top(); y <= inside.bottom(); ++y) {
+            for (int x = inside.left(); x <= inside.right(); ++x)
+                ++counts[screen.pixel(x, y)];
+        }
+        const QRgb face = std::max_element(counts.begin(), counts.end(), [](const auto& a, const auto& b) {
+            return a.second < b.second;
+        })->first;
+        double text = 1;
+        for (const auto& [colour, count] : counts)
+            text = std::max(text, contrast(colour, face));
+        EXPECT_GE(text, 4.5) << where << ", text";
+    }
+}
+
+// A palette that the program's tests set, as a desktop's Qt settings would.
+QPalette testPalette(bool dark)
+{
+    const QColor window = dark ? QColor(0x35, 0x35, 0x35) : QColor(Qt::white);
+    const QColor text = dark ? QColor(Qt::white) : QColor(Qt::black);
+    QPalette palette(
+        text, window, window, window, window, text, text, dark ? QColor(0x2a, 0x2a, 0x2a) : window, window);
+    palette.setColor(QPalette::Highlight, dark ? QColor(0x2a, 0x82, 0xda) : QColor(Qt::black));
+    palette.setColor(QPalette::HighlightedText, dark ? QColor(Qt::white) : QColor(Qt::white));
+    return palette;
+}
+
+// The desktop's theme, as the run's platform theme hands it over (the tests
+// of ctest's themes run this under GTK's Adwaita-dark and HighContrast), and
+// Qt's Fusion with a dark and with a black and white palette.
+TEST(Themes, OutlinesAndTextsStandOut)
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        GTEST_SKIP() << "reads the screen back from an X server";
+    const QString theme = qEnvironmentVariable("TETRAFOR_THEME", QStringLiteral("the platform's"));
+    {
+        MainWindow form;
+        form.show();
+        expectOutlinesAndTextsStandOut(form, theme.toStdString());
+    }
+    if (qEnvironmentVariableIsSet("TETRAFOR_THEME"))
+        return;
+    const QString style = QApplication::style()->name();
+    const QPalette palette = QApplication::palette();
+    QApplication::setStyle(QStringLiteral("Fusion"));
+    for (const bool dark : {true, false}) {
+        QApplication::setPalette(testPalette(dark));
+        MainWindow form;
+        form.show();
+        expectOutlinesAndTextsStandOut(form, dark ? "Fusion, dark" : "Fusion, black and white");
+    }
+    QApplication::setStyle(style);
+    QApplication::setPalette(palette);
 }
 
 // Under QT_SCALE_FACTOR=1.5 the canvas cannot map one pixel to whole device
