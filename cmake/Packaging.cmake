@@ -16,8 +16,10 @@ exactly the pixels inside the shape, at the screen's own resolution.")
 # through this library's plugin.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6svg6")
 # Qt's own words (the keys' names a screen reader reads in a shortcut) in the
-# learner's language; without it they stay English.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
+# learner's language, without which they stay English; and Qt's Wayland
+# plugin, without which a Wayland session (GNOME's) runs the window through
+# XWayland.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n, qt6-wayland")
 set(CPACK_PACKAGE_INSTALL_DIRECTORY tetrafor)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

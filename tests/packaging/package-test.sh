@@ -42,6 +42,8 @@ for library in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6svg6
 done
 grep -q -w qt6-translations-l10n <<<"$(dpkg-deb -f "$deb" Recommends)" ||
   { echo "FAIL: Recommends lacks qt6-translations-l10n (Qt's key names in the learner's language)"; failures=$((failures + 1)); }
+grep -q -w qt6-wayland <<<"$(dpkg-deb -f "$deb" Recommends)" ||
+  { echo "FAIL: Recommends lacks qt6-wayland (the window on a Wayland session)"; failures=$((failures + 1)); }
 for field in Package Version Architecture Maintainer Section Description; do
   [ -n "$(dpkg-deb -f "$deb" "$field")" ] || { echo "FAIL: no $field"; failures=$((failures + 1)); }
 done
