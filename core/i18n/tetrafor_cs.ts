@@ -2,6 +2,39 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="cs_CZ">
 <context>
+    <name>Desktop</name>
+    <message>
+        <source>Plane Transformations</source>
+        <extracomment>The menu entry&apos;s generic name, as a menu lists it under the program&apos;s.</extracomment>
+        <translation>Transformace v rovině</translation>
+    </message>
+    <message>
+        <source>Practise moving, turning and scaling a quadrilateral</source>
+        <extracomment>The menu entry&apos;s tooltip.</extracomment>
+        <translation>Procvičte si posouvání, otáčení a změnu velikosti čtyřúhelníku</translation>
+    </message>
+    <message>
+        <source>geometry;transformation;rotation;scaling;quadrilateral;</source>
+        <extracomment>Words a desktop&apos;s search finds the program by, each followed by a semicolon.</extracomment>
+        <translation>geometrie;zobrazení;posunutí;otočení;stejnolehlost;čtyřúhelník;</translation>
+    </message>
+    <message>
+        <source>Practise plane transformations on a quadrilateral</source>
+        <extracomment>The one line a software centre shows under the program&apos;s name.</extracomment>
+        <translation>Procvičte si shodná a podobná zobrazení v rovině na čtyřúhelníku</translation>
+    </message>
+    <message>
+        <source>Type the corners A, B, C and D of a quadrilateral and draw it. Buttons move it by three pixels, turn it about A by 0.314 radian either way, and enlarge or shrink it about A.</source>
+        <extracomment>The software centre&apos;s description, first paragraph.</extracomment>
+        <translation>Napište vrcholy A, B, C a D čtyřúhelníku a nakreslete ho. Tlačítka ho posouvají o tři pixely, otáčejí kolem A o 0,314 radiánu na obě strany a zvětšují či zmenšují se středem v A.</translation>
+    </message>
+    <message>
+        <source>The arithmetic is exact to the bit: corners are kept in single precision and every step rounds the same way on every run, so the drift after long sequences of steps is always the same, and the picture shows exactly the pixels inside the shape.</source>
+        <extracomment>The software centre&apos;s description, second paragraph.</extracomment>
+        <translation>Výpočty jsou přesné na bit: vrcholy se uchovávají v jednoduché přesnosti a každý krok se při každém spuštění zaokrouhluje stejně, takže odchylka po dlouhých posloupnostech kroků je vždy stejná a obrázek ukazuje přesně ty pixely, které leží uvnitř útvaru.</translation>
+    </message>
+</context>
+<context>
     <name>Tetrafor</name>
     <message>
         <source>Tetrafor</source>

@@ -2,6 +2,39 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="hu_HU">
 <context>
+    <name>Desktop</name>
+    <message>
+        <source>Plane Transformations</source>
+        <extracomment>The menu entry&apos;s generic name, as a menu lists it under the program&apos;s.</extracomment>
+        <translation>Síkbeli transzformációk</translation>
+    </message>
+    <message>
+        <source>Practise moving, turning and scaling a quadrilateral</source>
+        <extracomment>The menu entry&apos;s tooltip.</extracomment>
+        <translation>Négyszög eltolásának, elforgatásának és nagyításának gyakorlása</translation>
+    </message>
+    <message>
+        <source>geometry;transformation;rotation;scaling;quadrilateral;</source>
+        <extracomment>Words a desktop&apos;s search finds the program by, each followed by a semicolon.</extracomment>
+        <translation>geometria;transzformáció;eltolás;forgatás;nagyítás;négyszög;</translation>
+    </message>
+    <message>
+        <source>Practise plane transformations on a quadrilateral</source>
+        <extracomment>The one line a software centre shows under the program&apos;s name.</extracomment>
+        <translation>Síkbeli transzformációk gyakorlása egy négyszögön</translation>
+    </message>
+    <message>
+        <source>Type the corners A, B, C and D of a quadrilateral and draw it. Buttons move it by three pixels, turn it about A by 0.314 radian either way, and enlarge or shrink it about A.</source>
+        <extracomment>The software centre&apos;s description, first paragraph.</extracomment>
+        <translation>Írja be egy négyszög A, B, C és D csúcsát, és rajzolja meg. A gombok három képponttal eltolják, A körül 0,314 radiánnal bármelyik irányba elforgatják, és A középponttal nagyítják vagy kicsinyítik.</translation>
+    </message>
+    <message>
+        <source>The arithmetic is exact to the bit: corners are kept in single precision and every step rounds the same way on every run, so the drift after long sequences of steps is always the same, and the picture shows exactly the pixels inside the shape.</source>
+        <extracomment>The software centre&apos;s description, second paragraph.</extracomment>
+        <translation>A számítás bitre pontos: a csúcsok egyszeres pontossággal tárolódnak, és minden lépés minden futáskor ugyanúgy kerekít, így a hosszú lépéssorozatok utáni eltérés mindig ugyanaz, és a kép pontosan az alakzat belsejébe eső képpontokat mutatja.</translation>
+    </message>
+</context>
+<context>
     <name>Tetrafor</name>
     <message>
         <source>Tetrafor</source>

@@ -2,6 +2,39 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="sk_SK">
 <context>
+    <name>Desktop</name>
+    <message>
+        <source>Plane Transformations</source>
+        <extracomment>The menu entry&apos;s generic name, as a menu lists it under the program&apos;s.</extracomment>
+        <translation>Transformácie v rovine</translation>
+    </message>
+    <message>
+        <source>Practise moving, turning and scaling a quadrilateral</source>
+        <extracomment>The menu entry&apos;s tooltip.</extracomment>
+        <translation>Precvičte si posúvanie, otáčanie a zmenu veľkosti štvoruholníka</translation>
+    </message>
+    <message>
+        <source>geometry;transformation;rotation;scaling;quadrilateral;</source>
+        <extracomment>Words a desktop&apos;s search finds the program by, each followed by a semicolon.</extracomment>
+        <translation>geometria;zobrazenie;posunutie;otočenie;rovnoľahlosť;štvoruholník;</translation>
+    </message>
+    <message>
+        <source>Practise plane transformations on a quadrilateral</source>
+        <extracomment>The one line a software centre shows under the program&apos;s name.</extracomment>
+        <translation>Precvičte si zhodné a podobné zobrazenia v rovine na štvoruholníku</translation>
+    </message>
+    <message>
+        <source>Type the corners A, B, C and D of a quadrilateral and draw it. Buttons move it by three pixels, turn it about A by 0.314 radian either way, and enlarge or shrink it about A.</source>
+        <extracomment>The software centre&apos;s description, first paragraph.</extracomment>
+        <translation>Napíšte vrcholy A, B, C a D štvoruholníka a nakreslite ho. Tlačidlá ho posúvajú o tri pixely, otáčajú okolo A o 0,314 radiánu na obe strany a zväčšujú či zmenšujú so stredom v A.</translation>
+    </message>
+    <message>
+        <source>The arithmetic is exact to the bit: corners are kept in single precision and every step rounds the same way on every run, so the drift after long sequences of steps is always the same, and the picture shows exactly the pixels inside the shape.</source>
+        <extracomment>The software centre&apos;s description, second paragraph.</extracomment>
+        <translation>Výpočty sú presné na bit: vrcholy sa uchovávajú v jednoduchej presnosti a každý krok sa zaokrúhľuje pri každom spustení rovnako, takže odchýlka po dlhých postupnostiach krokov je vždy tá istá a obrázok ukazuje presne tie pixely, ktoré ležia vo vnútri útvaru.</translation>
+    </message>
+</context>
+<context>
     <name>Tetrafor</name>
     <message>
         <source>Tetrafor</source>

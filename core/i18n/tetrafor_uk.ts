@@ -2,6 +2,39 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="uk_UA">
 <context>
+    <name>Desktop</name>
+    <message>
+        <source>Plane Transformations</source>
+        <extracomment>The menu entry&apos;s generic name, as a menu lists it under the program&apos;s.</extracomment>
+        <translation>Перетворення площини</translation>
+    </message>
+    <message>
+        <source>Practise moving, turning and scaling a quadrilateral</source>
+        <extracomment>The menu entry&apos;s tooltip.</extracomment>
+        <translation>Вправи на перенесення, поворот і масштабування чотирикутника</translation>
+    </message>
+    <message>
+        <source>geometry;transformation;rotation;scaling;quadrilateral;</source>
+        <extracomment>Words a desktop&apos;s search finds the program by, each followed by a semicolon.</extracomment>
+        <translation>геометрія;перетворення;перенесення;поворот;масштабування;чотирикутник;</translation>
+    </message>
+    <message>
+        <source>Practise plane transformations on a quadrilateral</source>
+        <extracomment>The one line a software centre shows under the program&apos;s name.</extracomment>
+        <translation>Вправи з перетворень площини на чотирикутнику</translation>
+    </message>
+    <message>
+        <source>Type the corners A, B, C and D of a quadrilateral and draw it. Buttons move it by three pixels, turn it about A by 0.314 radian either way, and enlarge or shrink it about A.</source>
+        <extracomment>The software centre&apos;s description, first paragraph.</extracomment>
+        <translation>Введіть вершини A, B, C і D чотирикутника й намалюйте його. Кнопки переносять його на три пікселі, повертають навколо A на 0,314 радіана в обидва боки та збільшують або зменшують відносно A.</translation>
+    </message>
+    <message>
+        <source>The arithmetic is exact to the bit: corners are kept in single precision and every step rounds the same way on every run, so the drift after long sequences of steps is always the same, and the picture shows exactly the pixels inside the shape.</source>
+        <extracomment>The software centre&apos;s description, second paragraph.</extracomment>
+        <translation>Обчислення точні до біта: вершини зберігаються з одинарною точністю, і кожен крок щоразу округлюється однаково, тож відхилення після довгих послідовностей кроків завжди те саме, а малюнок показує саме ті пікселі, що лежать усередині фігури.</translation>
+    </message>
+</context>
+<context>
     <name>Tetrafor</name>
     <message>
         <source>Tetrafor</source>

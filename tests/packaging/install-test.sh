@@ -32,8 +32,25 @@ if [ -n "$page" ]; then
 fi
 [ -x "$prefix/bin/tetrafor" ] || { echo "FAIL: bin/tetrafor is not executable"; failures=$((failures + 1)); }
 
-desktop-file-validate "$prefix/share/applications/org.tetrafor.Tetrafor.desktop" || failures=$((failures + 1))
-appstreamcli validate --no-net "$prefix/share/metainfo/org.tetrafor.Tetrafor.metainfo.xml" || failures=$((failures + 1))
+entry=$prefix/share/applications/org.tetrafor.Tetrafor.desktop
+metainfo=$prefix/share/metainfo/org.tetrafor.Tetrafor.metainfo.xml
+desktop-file-validate "$entry" || failures=$((failures + 1))
+appstreamcli validate --pedantic --no-net "$metainfo" || failures=$((failures + 1))
+
+# The menu entry and the description speak every language of the program's
+# translations (core/i18n), in each text that a desktop shows.
+source_dir=$(cd "$(dirname "$0")/../.." && pwd)
+for ts in "$source_dir"/core/i18n/tetrafor_*.ts; do
+  language=$(basename "$ts" .ts)
+  language=${language#tetrafor_}
+  for key in GenericName Comment Keywords; do
+    grep -q "^$key\[$language\]=." "$entry" || { echo "FAIL: the menu entry has no $key[$language]"; failures=$((failures + 1)); }
+  done
+  for element in summary p; do
+    [ "$(grep -c "<$element xml:lang=\"$language\">." "$metainfo")" -eq "$(grep -c "<$element>" "$metainfo")" ] ||
+      { echo "FAIL: the description has not every <$element> in $language"; failures=$((failures + 1)); }
+  done
+done
 
 # Only what the program needs is installed: no headers, libraries or tests.
 unexpected=$(cd "$prefix" && find . -type f | grep -v -E '^\./(bin/tetrafor|share/(applications|icons|metainfo|doc/tetrafor|man/man1|tetrafor)/)' || true)
