@@ -94,7 +94,10 @@ const controls = table.controls
       if (c.shortcut) attributes.push(`aria-keyshortcuts="${c.shortcut}"`);
     }
     const tag = TAGS[c.kind];
-    return `<${tag} ${attributes.join(' ')}>${tag === 'input' ? '' : `${escapeHtml(c.text)}</${tag}>`}`;
+    // A button's label is its own box, which the page scales to fit the
+    // button (keepLabelsWhole in page.js).
+    const content = tag === 'button' ? `<span>${escapeHtml(c.text)}</span>` : escapeHtml(c.text);
+    return `<${tag} ${attributes.join(' ')}>${tag === 'input' ? '' : `${content}</${tag}>`}`;
   })
   .join('\n');
 const places = table.controls

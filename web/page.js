@@ -388,6 +388,36 @@
     });
   }
 
+  // A label is never cut: where the learner's font, text spacing or zoom
+  // makes it wider (or taller) than its button, it is drawn as large as
+  // fits, as the window does. The scale is a transform, which leaves the
+  // label's own size as it is: measuring it again finds the same scale.
+  function keepLabelsWhole(buttons) {
+    const fit = (button) => {
+      const label = button.firstElementChild;
+      const style = getComputedStyle(button);
+      const room = {
+        width: button.clientWidth - parseFloat(style.paddingLeft) - parseFloat(style.paddingRight),
+        height: button.clientHeight - parseFloat(style.paddingTop) - parseFloat(style.paddingBottom),
+      };
+      // Its unscaled size, to the fraction of a pixel.
+      const current = Number(label.style.getPropertyValue('--fit')) || 1;
+      const { width, height } = label.getBoundingClientRect();
+      if (!width || !height || room.width <= 0 || room.height <= 0) return;
+      const scale = Math.min(1, (room.width * current) / width, (room.height * current) / height);
+      const wanted = scale < 1 ? String(Math.floor(scale * 1000) / 1000) : '';
+      if (label.style.getPropertyValue('--fit') !== wanted) label.style.setProperty('--fit', wanted);
+    };
+    if (!('ResizeObserver' in window)) return buttons.forEach(fit);
+    const watching = new ResizeObserver((entries) => {
+      for (const entry of entries) fit(entry.target.closest('button'));
+    });
+    for (const button of buttons) {
+      watching.observe(button);
+      watching.observe(button.firstElementChild);
+    }
+  }
+
   // A move to another screen or a zoom changes the device pixel ratio;
   // browsers tell it by the resolution query, some only by a resize. A
   // turned phone changes the room the canvas has.
@@ -438,6 +468,7 @@
     const reports = createReports();
     const { form, elements, boxes, canvas } = bindWindow({ command: runCommand, insert: refuseLongInsert });
     form.inert = false;
+    keepLabelsWhole(Object.values(elements).filter((element) => element.tagName === 'BUTTON'));
     const view = createCanvasView(canvas);
     view.fit();
     const voice = createShapeVoice(canvas);

@@ -672,6 +672,43 @@ CASES.push({
   },
 });
 
+// WCAG 1.4.12's text spacing, as learners' bookmarklets and extensions set
+// it, in the window's layout and on a phone: every button's label lies
+// within the button, and without it no label is scaled at all.
+const TEXT_SPACING = '* { line-height: 1.5 !important; letter-spacing: 0.12em !important; word-spacing: 0.16em !important; }';
+// The labels that reach past their button's inner edges, as an expression
+// that the browser evaluates.
+const LABELS_OUTSIDE = `[...document.querySelectorAll('#Form1 > button')].flatMap((button) => {
+  const style = getComputedStyle(button);
+  const b = button.getBoundingClientRect();
+  const l = button.firstElementChild.getBoundingClientRect();
+  const inside = l.left >= b.left + parseFloat(style.borderLeftWidth) - 0.5 &&
+    l.right <= b.right - parseFloat(style.borderRightWidth) + 0.5 && l.top >= b.top - 0.5 && l.bottom <= b.bottom + 0.5;
+  return inside ? [] : [button.id + ': ' + l.width.toFixed(1) + ' x ' + l.height.toFixed(1) + ' in ' + b.width + ' x ' + b.height];
+})`;
+for (const layout of [
+  { name: 'the window', viewport: null },
+  { name: 'a phone', viewport: { width: 360, height: 640, deviceScaleFactor: 3, isMobile: true, hasTouch: true } },
+]) {
+  CASES.push({
+    name: `labels stay within their buttons under WCAG text spacing, in ${layout.name}`,
+    browsers: ['chromium', 'firefox'],
+    once: true,
+    ...(layout.viewport ? { viewport: layout.viewport } : {}),
+    run: async (s) => {
+      const scaled = await s.page.evaluate(() =>
+        [...document.querySelectorAll('#Form1 > button > span')].filter((l) => l.style.getPropertyValue('--fit')).map((l) => l.textContent)
+      );
+      s.expect(!scaled.length, `labels scaled without text spacing: ${scaled}`);
+      await s.page.addStyleTag({ content: TEXT_SPACING });
+      await s.page.waitForFunction(`${LABELS_OUTSIDE}.length === 0`, { timeout: 10000 }).catch(() => {});
+      const outside = await s.page.evaluate(LABELS_OUTSIDE);
+      s.expect(!outside.length, `labels past their buttons' edges: ${outside.join('; ')}`);
+      await s.command('Kresli_B');
+    },
+  });
+}
+
 // The window is in the HTML as built: it shows, named in the learner's
 // language, before the WebAssembly is ready, and a command given then runs
 // when it is.
