@@ -28,12 +28,23 @@ self.addEventListener('activate', (event) => {
   );
 });
 
-// The kept copy first; the network only for what was not kept.
+// The page itself from the network while there is one, so that a teacher's
+// new build runs at the learner's next load, kept for the loads without one;
+// the other files from the kept copy first (a new build's have a new cache).
 self.addEventListener('fetch', (event) => {
-  if (event.request.method !== 'GET') return;
+  const request = event.request;
+  if (request.method !== 'GET') return;
   event.respondWith(
-    caches.open(CACHE).then((cache) =>
-      cache.match(event.request, { ignoreSearch: true }).then((kept) => kept || fetch(event.request))
-    )
+    caches.open(CACHE).then((cache) => {
+      const kept = () => cache.match(request, { ignoreSearch: true });
+      if (request.mode !== 'navigate') return kept().then((copy) => copy || fetch(request));
+      return fetch(request)
+        .then((response) => {
+          if (!response.ok) return kept().then((copy) => copy || response);
+          const copy = response.clone();
+          return cache.put(request, copy).then(() => response, () => response);
+        })
+        .catch(() => kept().then((copy) => copy || Response.error()));
+    })
   );
 });

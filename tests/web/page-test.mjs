@@ -13,9 +13,10 @@
 // browser's process locale (WebKit takes its language from it), and
 // --browser-language what the browser must then say it is; --site: the
 // folder for a web server, for the hosted cases.
-import { readFileSync } from 'node:fs';
+import { cpSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { createServer } from 'node:http';
 import { extname, join } from 'node:path';
+import { tmpdir } from 'node:os';
 import { launch, fileUrl } from './browser.mjs';
 import { doubleBitsHex, hexUtf8, nativeCore } from './core-protocol.mjs';
 import { launchWebKit } from './webdriver.mjs';
@@ -961,6 +962,51 @@ CASES.push({
   },
 });
 
+// A teacher's new build of the hosted folder reaches the learner at the next
+// load while online, and the last one kept answers offline. The "new build"
+// is a copy of the folder with the page marked and the worker's version
+// changed, as a rebuild changes them.
+CASES.push({
+  name: "the hosted folder: a teacher's update runs at the next load",
+  site: true,
+  browsers: ['chromium'],
+  once: true,
+  run: async (s) => {
+    const built = server.site;
+    const copy = mkdtempSync(join(tmpdir(), 'tetrafor-site-'));
+    cpSync(built, copy, { recursive: true });
+    server.site = copy;
+    try {
+      await s.page.goto(`${server.base}/site/`);
+      await s.page.waitForSelector('body[data-ready]', { timeout: 20000 });
+      await s.page.evaluate(() => navigator.serviceWorker.ready);
+      await s.settle(() => navigator.serviceWorker.controller !== null);
+      const page = readFileSync(join(copy, 'index.html'), 'utf8');
+      writeFileSync(join(copy, 'index.html'), page.replace('<head>', '<head><meta name="tetrafor-build" content="2">'));
+      const worker = readFileSync(join(copy, 'service-worker.js'), 'utf8');
+      writeFileSync(join(copy, 'service-worker.js'), worker.replace(/const VERSION = "([0-9a-f]+)"/, 'const VERSION = "$1-2"'));
+      const build = () => s.page.evaluate(() => document.querySelector('meta[name="tetrafor-build"]')?.content || '1');
+      await s.page.reload();
+      await s.page.waitForSelector('body[data-ready]', { timeout: 20000 });
+      s.expect((await build()) === '2', `the load after the update ran build ${await build()}`);
+      await flow('Kresli_B', 'button5')(s);
+      server.down = true;
+      await s.page.setOfflineMode(true);
+      try {
+        await s.page.reload();
+        await s.page.waitForSelector('body[data-ready]', { timeout: 20000 });
+        s.expect((await build()) === '2', `offline, the load ran build ${await build()}, not the last one`);
+      } finally {
+        await s.page.setOfflineMode(false);
+        server.down = false;
+      }
+    } finally {
+      server.site = built;
+      rmSync(copy, { recursive: true, force: true });
+    }
+  },
+});
+
 // Each language of the table that the widget tests read too: what a learner
 // sees and hears in it, numbers written the locale's way.
 const here = new URL('.', import.meta.url);
@@ -1143,7 +1189,7 @@ const server = await new Promise((resolve) => {
     }
     let file = null;
     if (path === '/tetrafor.html') file = pagePath;
-    else if (options.site && /^\/site\/[a-z0-9.-]*$/.test(path)) file = join(options.site, path.slice(6) || 'index.html');
+    else if (server.site && /^\/site\/[a-z0-9.-]*$/.test(path)) file = join(server.site, path.slice(6) || 'index.html');
     let body = null;
     try {
       body = file && readFileSync(file);
@@ -1158,7 +1204,7 @@ const server = await new Promise((resolve) => {
   });
   http.listen(0, '127.0.0.1', () => {
     const base = `http://127.0.0.1:${http.address().port}`;
-    resolve({ http, base, url: `${base}/tetrafor.html` });
+    resolve({ http, base, url: `${base}/tetrafor.html`, site: options.site });
   });
 });
 
