@@ -190,6 +190,40 @@
     // A canvas given a new size has lost its pixels, which the core's
     // picture still holds: all of them go on it again.
     let blank = true;
+    // A browser places and sizes the canvas in its layout's units (64ths of
+    // a CSS pixel), which at a zoom may fall between device pixels: it would
+    // show the canvas resampled, its edges blended. A transform (computed in
+    // floating point) moves it onto whole device pixels and makes it exactly
+    // its pixels' size. The page scrolls by whole device pixels: its place in
+    // the document is what counts.
+    let placed = { x: 0, y: 0, sx: 1, sy: 1 };
+    // The width of the form's row, inside its padding.
+    function room() {
+      const form = canvas.element.parentElement;
+      const style = getComputedStyle(form);
+      return form.clientWidth - parseFloat(style.paddingLeft) - parseFloat(style.paddingRight);
+    }
+    function snap(device) {
+      const element = canvas.element;
+      const box = element.getBoundingClientRect();
+      const laidOut = {
+        left: box.left + window.scrollX - placed.x,
+        top: box.top + window.scrollY - placed.y,
+        width: box.width / placed.sx,
+        height: box.height / placed.sy,
+      };
+      if (!laidOut.width || !laidOut.height) return;
+      const next = {
+        x: Math.round(laidOut.left * device) / device - laidOut.left,
+        y: Math.round(laidOut.top * device) / device - laidOut.top,
+        sx: element.width / device / laidOut.width,
+        sy: element.height / device / laidOut.height,
+      };
+      if (['x', 'y', 'sx', 'sy'].every((k) => Math.abs(next[k] - placed[k]) < 1e-9)) return;
+      placed = next;
+      element.style.transform =
+        next.x || next.y || next.sx !== 1 || next.sy !== 1 ? `translate(${next.x}px, ${next.y}px) scale(${next.sx}, ${next.sy})` : '';
+    }
     return {
       attach(loaded) {
         core = loaded;
@@ -206,20 +240,28 @@
           const form = canvas.element.parentElement;
           const style = getComputedStyle(form);
           const body = getComputedStyle(document.body);
-          const room = form.clientWidth - parseFloat(style.paddingLeft) - parseFloat(style.paddingRight);
           const tall =
             document.documentElement.clientHeight -
             [style.paddingTop, style.paddingBottom, body.marginTop, body.marginBottom].reduce((sum, v) => sum + parseFloat(v), 0);
-          const scale = Math.min(room / canvas.width, tall / canvas.height);
+          const scale = Math.min(room() / canvas.width, tall / canvas.height);
           next = Math.max(1, Math.floor(device * scale * 64)) / 64;
         }
         const width = Math.round(canvas.width * next);
         const height = Math.round(canvas.height * next);
-        const cssWidth = narrow.matches ? width / device + 'px' : '';
-        const cssHeight = narrow.matches ? height / device + 'px' : '';
+        // One canvas pixel on one device pixel, at any zoom: its CSS size is
+        // its pixels' (552 units at 110 % are 607.2 device pixels, which a
+        // browser would resample), and it lies on whole device pixels.
+        const cssWidth = width / device + 'px';
+        const cssHeight = height / device + 'px';
         const element = canvas.element;
+        // Centred in its row on whole CSS pixels: the browser leaves a
+        // fraction of one between device pixels however it is moved after.
+        element.style.marginLeft = narrow.matches ? `${Math.max(0, Math.round((room() - width / device) / 2))}px` : '';
         const nextSize = `${width} ${height} ${cssWidth}`;
-        if (next === ratio && nextSize === size) return false;
+        if (next === ratio && nextSize === size) {
+          snap(device);
+          return false;
+        }
         ratio = next;
         size = nextSize;
         blank = true;
@@ -228,6 +270,7 @@
         element.style.width = cssWidth;
         element.style.height = cssHeight;
         element.dataset.ratio = String(ratio);
+        snap(device);
         return true;
       },
       show() {

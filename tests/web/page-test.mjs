@@ -15,6 +15,7 @@
 // folder for a web server, for the hosted cases.
 import { cpSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { createServer } from 'node:http';
+import { inflateSync } from 'node:zlib';
 import { extname, join } from 'node:path';
 import { tmpdir } from 'node:os';
 import { launch, fileUrl } from './browser.mjs';
@@ -171,8 +172,8 @@ class Session {
     }
     // One canvas pixel on one device pixel: drawn at the canvas's own ratio,
     // not scaled by the browser.
-    const cssWidth = e.ratio === e.device ? CANVAS.width : e.width / e.device;
-    const cssHeight = e.ratio === e.device ? CANVAS.height : e.height / e.device;
+    const cssWidth = e.width / e.device;
+    const cssHeight = e.height / e.device;
     if (Math.abs(got.cssWidth - cssWidth) > 0.02 || Math.abs(got.cssHeight - cssHeight) > 0.02) {
       this.fail(`after ${after}: canvas is ${got.cssWidth} x ${got.cssHeight} CSS pixels, not ${cssWidth} x ${cssHeight}`);
     }
@@ -961,6 +962,110 @@ CASES.push({
     }
   },
 });
+
+// An 8-bit RGB or RGBA PNG (a screenshot) as rows of [r, g, b] per pixel.
+function decodePng(png) {
+  let at = 8;
+  let header = null;
+  const data = [];
+  while (at < png.length) {
+    const length = png.readUInt32BE(at);
+    const kind = png.toString('latin1', at + 4, at + 8);
+    const body = png.subarray(at + 8, at + 8 + length);
+    if (kind === 'IHDR') header = { width: body.readUInt32BE(0), height: body.readUInt32BE(4), depth: body[8], colour: body[9] };
+    if (kind === 'IDAT') data.push(body);
+    at += 12 + length;
+  }
+  if (header.depth !== 8 || ![2, 6].includes(header.colour)) throw new Error('not an 8-bit RGB(A) PNG');
+  const size = header.colour === 2 ? 3 : 4;
+  const stride = header.width * size;
+  const raw = inflateSync(Buffer.concat(data));
+  const rows = [];
+  let previous = Buffer.alloc(stride);
+  for (let y = 0; y < header.height; ++y) {
+    const kind = raw[y * (stride + 1)];
+    const line = Buffer.from(raw.subarray(y * (stride + 1) + 1, (y + 1) * (stride + 1)));
+    for (let x = 0; x < stride; ++x) {
+      const left = x >= size ? line[x - size] : 0;
+      const up = previous[x];
+      const corner = x >= size ? previous[x - size] : 0;
+      let add = 0;
+      if (kind === 1) add = left;
+      else if (kind === 2) add = up;
+      else if (kind === 3) add = (left + up) >> 1;
+      else if (kind === 4) {
+        const p = left + up - corner;
+        const [pa, pb, pc] = [Math.abs(p - left), Math.abs(p - up), Math.abs(p - corner)];
+        add = pa <= pb && pa <= pc ? left : pb <= pc ? up : corner;
+      }
+      line[x] = (line[x] + add) & 255;
+    }
+    rows.push(line);
+    previous = line;
+  }
+  return { width: header.width, size, rows };
+}
+
+// Browser zoom as a learner sets it on a 1280 x 720 screen: the CSS viewport
+// shrinks and the device pixel ratio grows by the zoom. What the screen
+// shows (the browser's own screenshot, composited as it is displayed) must
+// be the canvas's exact pixels, not a resampling of them between device
+// pixels: every red and white pixel where the core's picture has it. (From
+// 300 % up Chromium still differs from the canvas by a few hundred pixels
+// with the canvas on whole device pixels at its own size: not yet here.)
+for (const zoom of [1.1, 1.25, 1.5, 1.75, 2]) {
+  CASES.push({
+    name: `the screen shows the exact picture at browser zoom ${Math.round(zoom * 100)} %`,
+    browsers: ['chromium'],
+    once: true,
+    viewport: { width: Math.round(1280 / zoom), height: Math.round(720 / zoom), deviceScaleFactor: zoom },
+    run: async (s) => {
+      await s.command('Kresli_B');
+      await s.command('button5');
+      // Back to the top, which a click on a button below may have scrolled.
+      await s.page.evaluate(() => new Promise((resolve) => {
+        window.scrollTo(0, 0);
+        requestAnimationFrame(() => requestAnimationFrame(resolve));
+      }));
+      const place = await s.page.evaluate(() => {
+        const canvas = document.getElementById('pictureBox1');
+        const box = canvas.getBoundingClientRect();
+        return { left: box.left * devicePixelRatio, top: box.top * devicePixelRatio, width: canvas.width, height: canvas.height };
+      });
+      const shot = decodePng(Buffer.from(await s.page.screenshot({ type: 'png', captureBeyondViewport: false })));
+      const want = s.expected.redRuns();
+      const red = new Set();
+      for (let i = 0; i < want.length; i += 3) for (let x = want[i + 1]; x < want[i + 2]; ++x) red.add(want[i] * place.width + x);
+      // Where the screen shows the canvas: the browser puts a canvas laid out
+      // between device pixels on one of the whole ones around it.
+      const differing = (left, top) => {
+        const shown = Math.min(place.height, shot.rows.length - top);
+        let wrong = 0;
+        let first = '';
+        for (let y = 0; y < shown; ++y) {
+          const row = shot.rows[top + y];
+          for (let x = 0; x < place.width; ++x) {
+            const at = (left + x) * shot.size;
+            const want = red.has(y * place.width + x) ? [255, 0, 0] : [255, 255, 255];
+            if (row[at] !== want[0] || row[at + 1] !== want[1] || row[at + 2] !== want[2]) {
+              if (!wrong++) first = `${x}, ${y}: ${[row[at], row[at + 1], row[at + 2]]}`;
+            }
+          }
+        }
+        return { wrong, first, shown, left, top };
+      };
+      const tries = [];
+      for (const left of new Set([Math.floor(place.left), Math.ceil(place.left)])) {
+        for (const top of new Set([Math.floor(place.top), Math.ceil(place.top)])) tries.push(differing(left, top));
+      }
+      const best = tries.reduce((a, b) => (b.wrong < a.wrong ? b : a));
+      // A short window cuts the canvas's foot off; the shape must be shown.
+      s.expect(want.length && want[want.length - 3] < best.shown, `the screen shows ${best.shown} rows of the canvas, not the whole shape`);
+      s.expect(!best.wrong, `${best.wrong} screen pixels differ from the picture with the canvas laid out at ${place.left}, ${place.top} ` +
+        `device pixels and shown at ${best.left}, ${best.top} (first at ${best.first})`);
+    },
+  });
+}
 
 // A teacher's new build of the hosted folder reaches the learner at the next
 // load while online, and the last one kept answers offline. The "new build"
