@@ -10,16 +10,16 @@ needed smaller; the canvas on the screen, read back from the X server after
 pixel.
 
 Usage: fit_test.py TETRAFOR STARTUP_PROBE CORE_DRIVER"""
-import json
 import os
-import struct
 import subprocess
 import sys
 import tempfile
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "a11y"))
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from accessibility import Checks, wait_for  # noqa: E402
+from core_driver import CoreDriver  # noqa: E402
 
 PROGRAM, PROBE, DRIVER = sys.argv[1:4]
 PANEL = 40
@@ -32,28 +32,11 @@ SCALES = [1, 1.25, 1.5, 1.75, 2]
 DESKTOP_SCALES = [(1.5, "xft"), (2, "xft"), (1.25, "xft")]
 check = Checks()
 
-driver = subprocess.Popen([DRIVER], stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True)
-
-
-def ask(request):
-    driver.stdin.write(request + "\n")
-    driver.stdin.flush()
-    return driver.stdout.readline().strip()
-
-
-TABLE = json.loads(ask("controls"))
-CLIENT = (TABLE["width"], TABLE["height"])
-CANVAS = next(c for c in TABLE["controls"] if c["kind"] == "canvas")
-BOXES = sorted((c for c in TABLE["controls"] if c["kind"] == "box"), key=lambda c: c["box"])
-# "kresli" on the boxes as the window starts with them.
-ask("texts " + " ".join(b["text"].encode().hex() for b in BOXES) + " 2d 2b")
+core = CoreDriver(DRIVER)
+CLIENT = (core.table["width"], core.table["height"])
+CANVAS = core.canvas
 # Red where the starting square lies: its middle, in the client's logical pixels.
 RED = (CANVAS["x"] + 150, CANVAS["y"] + 150)
-
-
-def red_spans(width, height, ratio):
-    numbers = [int(v) for v in ask("dump %d %d %s" % (width, height, struct.pack(">d", ratio).hex())).split()]
-    return {(numbers[i], numbers[i + 1], numbers[i + 2]) for i in range(0, len(numbers), 3)}
 
 
 def read_ppm(path):
@@ -156,7 +139,7 @@ def run_case(screen, scale, how):
         left, top = round(CANVAS["x"] * ratio), round(CANVAS["y"] * ratio)
         canvas = (round(CANVAS["width"] * ratio), round(CANVAS["height"] * ratio))
         got, other = canvas_runs(pixels, width, left, top, *canvas)
-        want = red_spans(canvas[0], canvas[1], ratio)
+        want = set(core.red_spans(canvas[0], canvas[1], ratio))
         check(got == want and other == 0, "%s: the canvas on the screen is the core's picture at %g (%d red runs "
               "differ, %d pixels neither red nor white)" % (name, ratio, len(got ^ want), other))
 
@@ -166,6 +149,5 @@ for screen in SCREENS:
         run_case(screen, scale, "QT_SCALE_FACTOR")
 for scale, how in DESKTOP_SCALES:
     run_case((1366, 768), scale, how)
-driver.stdin.close()
-driver.wait()
+core.close()
 check.exit()

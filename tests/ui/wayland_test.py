@@ -9,7 +9,6 @@ core's picture at the output's scale, pixel for pixel.
 
 Usage: wayland_test.py TETRAFOR CORE_DRIVER   (/usr/bin/python3, under
 dbus-run-session)"""
-import json
 import os
 import struct
 import subprocess
@@ -18,32 +17,17 @@ import tempfile
 import zlib
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "a11y"))
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from accessibility import Checks, application, find, press, start_bus, wait_for  # noqa: E402
+from core_driver import CoreDriver  # noqa: E402
 
 PROGRAM, DRIVER = sys.argv[1:3]
 APP_ID = "org.tetrafor.Tetrafor"
 check = Checks()
 
-driver = subprocess.Popen([DRIVER], stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True)
-
-
-def ask(request):
-    driver.stdin.write(request + "\n")
-    driver.stdin.flush()
-    return driver.stdout.readline().strip()
-
-
-TABLE = json.loads(ask("controls"))
-CANVAS = next(c for c in TABLE["controls"] if c["kind"] == "canvas")
-BOXES = sorted((c for c in TABLE["controls"] if c["kind"] == "box"), key=lambda c: c["box"])
-DRAW = next(c for c in TABLE["controls"] if c["name"] == "Kresli_B")
-ask("texts " + " ".join(b["text"].encode().hex() for b in BOXES) + " 2d 2b")
-
-
-def red_spans(ratio):
-    width, height = CANVAS["width"] * ratio, CANVAS["height"] * ratio
-    numbers = [int(v) for v in ask("dump %d %d %s" % (width, height, struct.pack(">d", ratio).hex())).split()]
-    return [tuple(numbers[i:i + 3]) for i in range(0, len(numbers), 3)]
+core = CoreDriver(DRIVER)
+CANVAS = core.canvas
+DRAW = core.control("Kresli_B")
 
 
 def read_png(path):
@@ -144,7 +128,7 @@ def run(scale, bus_environment):
             press(button)
             # The screen, once it shows red: the canvas found by where the
             # square's first red pixel is, then held whole to the core's picture.
-            spans = red_spans(scale)
+            spans = core.red_spans(CANVAS["width"] * scale, CANVAS["height"] * scale, scale)
             shot = wait_for(lambda: (lambda s: s if s and find_shape(s[2], spans) else None)(screenshot(environment, shots)),
                             30)
             if not check(shot is not None, name + ": the screen shows the shape after kresli"):
@@ -175,6 +159,5 @@ try:
         run(output_scale, dict(os.environ))
 finally:
     bus.terminate()
-    driver.stdin.close()
-    driver.wait()
+    core.close()
 check.exit()
