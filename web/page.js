@@ -179,6 +179,17 @@
   // Narrower than the window (page.css's query, from the same width).
   const narrow = matchMedia(`(max-width: ${layout.width - 0.02}px)`);
 
+  // The smallest number of whole CSS pixels that holds `pixels` device
+  // pixels and is itself whole device pixels, within a few; else the exact
+  // fraction.
+  function wholeBox(pixels, device) {
+    const least = Math.ceil(pixels / device - 1e-6);
+    for (let css = least; css < least + 16; ++css) {
+      if (Math.abs(css * device - Math.round(css * device)) < 1e-3) return css;
+    }
+    return pixels / device;
+  }
+
   // The canvas shows the picture that the core paints in its own memory, in
   // device pixels; the canvas's image data is a view on those bytes, and
   // only what changed is put on the canvas.
@@ -197,6 +208,8 @@
     // its pixels' size. The page scrolls by whole device pixels: its place in
     // the document is what counts.
     let placed = { x: 0, y: 0, sx: 1, sy: 1 };
+    // The picture's own pixels, from the canvas's top left corner.
+    let picture = { width: canvas.width, height: canvas.height };
     // The width of the form's row, inside its padding.
     function room() {
       const form = canvas.element.parentElement;
@@ -236,6 +249,12 @@
       fit() {
         const device = window.devicePixelRatio || 1;
         let next = device;
+        let width = Math.round(canvas.width * next);
+        let height = Math.round(canvas.height * next);
+        // In the window's layout the canvas keeps its place and its 552 x
+        // 528 units; its CSS size is its pixels', moved onto whole device
+        // pixels by snap().
+        let box = { width: width / device, height: height / device };
         if (narrow.matches) {
           const form = canvas.element.parentElement;
           const style = getComputedStyle(form);
@@ -243,21 +262,26 @@
           const tall =
             document.documentElement.clientHeight -
             [style.paddingTop, style.paddingBottom, body.marginTop, body.marginBottom].reduce((sum, v) => sum + parseFloat(v), 0);
-          const scale = Math.min(room() / canvas.width, tall / canvas.height);
-          next = Math.max(1, Math.floor(device * scale * 64)) / 64;
+          const wide = room();
+          const scale = Math.min(wide / canvas.width, tall / canvas.height);
+          // Chromium shows a canvas whose box is not whole CSS pixels with a
+          // row or column lost, or resampled: the box is the smallest one of
+          // whole CSS (and device) pixels around the picture, whose pixels
+          // fill it from the top left; the few left over stay transparent.
+          // A picture too large for the room with its box is drawn smaller.
+          for (let sixtyfourths = Math.max(1, Math.floor(device * scale * 64)); ; --sixtyfourths) {
+            next = sixtyfourths / 64;
+            width = Math.round(canvas.width * next);
+            height = Math.round(canvas.height * next);
+            box = { width: wholeBox(width, device), height: wholeBox(height, device) };
+            if (sixtyfourths <= 1 || (box.width <= wide && box.height <= tall)) break;
+          }
         }
-        const width = Math.round(canvas.width * next);
-        const height = Math.round(canvas.height * next);
-        // One canvas pixel on one device pixel, at any zoom: its CSS size is
-        // its pixels' (552 units at 110 % are 607.2 device pixels, which a
-        // browser would resample), and it lies on whole device pixels.
-        const cssWidth = width / device + 'px';
-        const cssHeight = height / device + 'px';
         const element = canvas.element;
         // Centred in its row on whole CSS pixels: the browser leaves a
         // fraction of one between device pixels however it is moved after.
-        element.style.marginLeft = narrow.matches ? `${Math.max(0, Math.round((room() - width / device) / 2))}px` : '';
-        const nextSize = `${width} ${height} ${cssWidth}`;
+        element.style.marginLeft = narrow.matches ? `${Math.max(0, Math.round((room() - box.width) / 2))}px` : '';
+        const nextSize = `${width} ${height} ${box.width} ${box.height}`;
         if (next === ratio && nextSize === size) {
           snap(device);
           return false;
@@ -265,17 +289,22 @@
         ratio = next;
         size = nextSize;
         blank = true;
-        element.width = width;
-        element.height = height;
-        element.style.width = cssWidth;
-        element.style.height = cssHeight;
+        picture = { width, height };
+        // One canvas pixel on one device pixel, at any zoom: its CSS size is
+        // its pixels' (552 units at 110 % are 607.2 device pixels, which a
+        // browser would resample), and it lies on whole device pixels.
+        element.width = Math.round(box.width * device);
+        element.height = Math.round(box.height * device);
+        element.style.width = box.width + 'px';
+        element.style.height = box.height + 'px';
         element.dataset.ratio = String(ratio);
+        element.dataset.picture = `${width} ${height}`;
         snap(device);
         return true;
       },
       show() {
         if (!core) return;
-        const { width, height } = canvas.element;
+        const { width, height } = picture;
         const at = core._tetrafor_render(width, height, ratio);
         if (!at) throw new Error(t('unknownError'));
         let [left, top, right, bottom] = new Int32Array(core.HEAP32.buffer, core._tetrafor_box(), 4);

@@ -122,34 +122,45 @@ class Expected {
   }
 }
 
-// The canvas read back: its size, the red runs of each row, and how many
+// The canvas read back: its picture's size (its pixels from the top left;
+// in the narrow layout a few more may fill its box to whole CSS pixels,
+// which must stay transparent), the red runs of each row, and how many
 // pixels are white, untouched (transparent) or anything else.
 function readCanvas() {
   const canvas = document.getElementById('pictureBox1');
+  const [width, height] = (canvas.dataset.picture || `${canvas.width} ${canvas.height}`).split(' ').map(Number);
   const { data } = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height);
   const words = new Uint32Array(data.buffer);
   const runs = [];
   let white = 0;
   let clear = 0;
   let other = 0;
+  let beyond = 0;
   for (let y = 0; y < canvas.height; ++y) {
     let start = -1;
     for (let x = 0; x <= canvas.width; ++x) {
       const w = x < canvas.width ? words[y * canvas.width + x] : 0;
-      const red = w === 0xff0000ff;
+      if (y >= height || x >= width) {
+        if (x < canvas.width && w !== 0) ++beyond;
+        if (x !== width) continue;
+      }
+      const red = x < width && w === 0xff0000ff;
       if (red && start < 0) start = x;
       if (!red && start >= 0) {
         runs.push(y, start, x);
         start = -1;
       }
-      if (x === canvas.width || red) continue;
+      if (x >= width || red) continue;
       if (w === 0xffffffff) ++white;
       else if (w === 0) ++clear;
       else ++other;
     }
   }
   const box = canvas.getBoundingClientRect();
-  return { width: canvas.width, height: canvas.height, cssWidth: box.width, cssHeight: box.height, runs, white, clear, other };
+  return {
+    width, height, bitmapWidth: canvas.width, bitmapHeight: canvas.height,
+    cssWidth: box.width, cssHeight: box.height, runs, white, clear, other, beyond,
+  };
 }
 
 class Session {
@@ -171,11 +182,17 @@ class Session {
       return this.fail(`after ${after}: canvas holds ${got.width} x ${got.height} device pixels, not ${e.width} x ${e.height}`);
     }
     // One canvas pixel on one device pixel: drawn at the canvas's own ratio,
-    // not scaled by the browser.
-    const cssWidth = e.width / e.device;
-    const cssHeight = e.height / e.device;
+    // not scaled by the browser; its box no more than a few CSS pixels
+    // larger than its picture, and nothing drawn there.
+    const cssWidth = got.bitmapWidth / e.device;
+    const cssHeight = got.bitmapHeight / e.device;
     if (Math.abs(got.cssWidth - cssWidth) > 0.02 || Math.abs(got.cssHeight - cssHeight) > 0.02) {
       this.fail(`after ${after}: canvas is ${got.cssWidth} x ${got.cssHeight} CSS pixels, not ${cssWidth} x ${cssHeight}`);
+    }
+    const spare = Math.max(got.bitmapWidth - e.width, got.bitmapHeight - e.height) / e.device;
+    if (spare < 0 || spare >= 16 || got.beyond) {
+      this.fail(`after ${after}: the canvas's box is ${got.bitmapWidth} x ${got.bitmapHeight} device pixels around a picture of ` +
+        `${e.width} x ${e.height}, ${got.beyond} pixels drawn outside it`);
     }
     const want = e.redRuns();
     if (want.join() !== got.runs.join()) {
@@ -1006,31 +1023,45 @@ function decodePng(png) {
   return { width: header.width, size, rows };
 }
 
-// Browser zoom as a learner sets it on a 1280 x 720 screen: the CSS viewport
-// shrinks and the device pixel ratio grows by the zoom. What the screen
-// shows (the browser's own screenshot, composited as it is displayed) must
-// be the canvas's exact pixels, not a resampling of them between device
-// pixels: every red and white pixel where the core's picture has it. (From
-// 300 % up Chromium still differs from the canvas by a few hundred pixels
-// with the canvas on whole device pixels at its own size: not yet here.)
-for (const zoom of [1.1, 1.25, 1.5, 1.75, 2]) {
+// Browser zoom as a learner sets it on a 1280 x 720 screen of each device
+// ratio: the CSS viewport shrinks and the device pixel ratio grows by the
+// zoom. What the screen shows (the browser's own screenshot, composited as
+// it is displayed) must be the canvas's exact pixels, not a resampling of
+// them between device pixels: every red and white pixel where the core's
+// picture has it. Above about 155 % the page takes its narrow layout.
+// WebKit, which cannot be zoomed from here, at 100 % at its own ratios.
+const ZOOMS = [1, 1.1, 1.25, 1.5, 1.75, 2, 2.5, 3, 4, 5];
+const SCREEN_RATIOS = [1, 1.25, 1.5, 2, 3];
+for (const screen of SCREEN_RATIOS) for (const zoom of ZOOMS) {
+  const webkitToo = zoom === 1 && (screen === 1 || screen === 2);
   CASES.push({
-    name: `the screen shows the exact picture at browser zoom ${Math.round(zoom * 100)} %`,
-    browsers: ['chromium'],
-    once: true,
-    viewport: { width: Math.round(1280 / zoom), height: Math.round(720 / zoom), deviceScaleFactor: zoom },
+    name: `the screen shows the exact picture at browser zoom ${Math.round(zoom * 100)} % on a screen at ${screen}`,
+    browsers: webkitToo ? ['chromium', 'firefox', 'webkit'] : ['chromium', 'firefox'],
+    ...(webkitToo && webkit ? { ratios: [screen] } : { once: true }),
+    viewport: { width: Math.round(1280 / zoom), height: Math.round(720 / zoom), deviceScaleFactor: zoom * screen },
     run: async (s) => {
       await s.command('Kresli_B');
       await s.command('button5');
-      // Back to the top, which a click on a button below may have scrolled.
-      await s.page.evaluate(() => new Promise((resolve) => {
-        window.scrollTo(0, 0);
-        requestAnimationFrame(() => requestAnimationFrame(resolve));
+      // Back to the top, which a click on a button below may have scrolled
+      // (Firefox may still be scrolling to it): at the top for two frames.
+      // (WebKit, at 100 % here, needs no scrolling; an animation frame asked
+      // of its window and left waiting holds its screenshot back for good.)
+      if (!webkit) await s.page.evaluate(() => new Promise((resolve) => {
+        let still = 0;
+        const until = performance.now() + 5000;
+        const look = () => {
+          window.scrollTo(0, 0);
+          still = window.scrollX === 0 && window.scrollY === 0 ? still + 1 : 0;
+          if (still >= 2 || performance.now() > until) resolve();
+          else requestAnimationFrame(look);
+        };
+        requestAnimationFrame(look);
       }));
       const place = await s.page.evaluate(() => {
         const canvas = document.getElementById('pictureBox1');
         const box = canvas.getBoundingClientRect();
-        return { left: box.left * devicePixelRatio, top: box.top * devicePixelRatio, width: canvas.width, height: canvas.height };
+        const [width, height] = canvas.dataset.picture.split(' ').map(Number);
+        return { left: box.left * devicePixelRatio, top: box.top * devicePixelRatio, width, height };
       });
       const shot = decodePng(Buffer.from(await s.page.screenshot({ type: 'png', captureBeyondViewport: false })));
       const want = s.expected.redRuns();
@@ -1054,6 +1085,7 @@ for (const zoom of [1.1, 1.25, 1.5, 1.75, 2]) {
         }
         return { wrong, first, shown, left, top };
       };
+      if (place.top < 0 || place.left < 0) return s.fail(`the canvas lies at ${place.left}, ${place.top}, above or left of the screen`);
       const tries = [];
       for (const left of new Set([Math.floor(place.left), Math.ceil(place.left)])) {
         for (const top of new Set([Math.floor(place.top), Math.ceil(place.top)])) tries.push(differing(left, top));
