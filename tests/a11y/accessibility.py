@@ -92,13 +92,16 @@ def press(accessible):
     action.doAction(0)
 
 
-def application(name="tetrafor", seconds=20):
-    """The program's application on the desktop's bus, once it is there."""
+def application(name="tetrafor", seconds=20, pid=None):
+    """The program's application on the desktop's bus, once it is there; with
+    `pid`, that process's (an instance that has just ended may still be
+    listed for a while on a busy machine)."""
     import pyatspi
 
-    return wait_for(
-        lambda: next((a for a in pyatspi.Registry.getDesktop(0) if a is not None and a.name == name), None),
-        seconds, events=True)
+    def ours(a):
+        return a is not None and a.name == name and (pid is None or a.get_process_id() == pid)
+
+    return wait_for(lambda: next((a for a in pyatspi.Registry.getDesktop(0) if ours(a)), None), seconds, events=True)
 
 
 def start_bus(env=None, **options):

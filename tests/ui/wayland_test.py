@@ -121,8 +121,8 @@ def run(scale, bus_environment):
             said = lambda: open(os.path.join(runtime, "protocol.log")).read()  # noqa: E731
             check(wait_for(lambda: 'set_app_id("%s")' % APP_ID in said(), 30),
                   name + ": the window tells the compositor its app id " + APP_ID)
-            app = application()
-            button = app and wait_for(lambda: find(app, lambda a: a.name.startswith(DRAW["text"] + ",")))
+            app = application(pid=program.pid, seconds=30)
+            button = app and wait_for(lambda: find(app, lambda a: a.name.startswith(DRAW["text"] + ",")), 30)
             if not check(button is not None, name + ": kresli is on the accessibility bus"):
                 return
             press(button)
