@@ -6,15 +6,20 @@
 // ratio 1 and 2; the load from file:// until the page takes commands and
 // until its first paint, side by side with a plain page (the same window
 // with a canvas 2D fill and no core), loaded in turn in the same browser;
-// and the file's size. Prints medians.
+// the same for the hosted folder (SITE, by default site/ beside PAGE) from
+// a web server on 127.0.0.1, at a first visit (a new profile: the worker
+// installs) and at the next one (the second lesson), the plain page from
+// the same server; and the file's size. Prints medians.
 //
-// node bench/page-bench.mjs PAGE [LOADS]
-import { mkdtempSync, readFileSync, rmSync, statSync, writeFileSync } from 'node:fs';
+// node bench/page-bench.mjs PAGE [LOADS] [SITE]
+import { existsSync, mkdtempSync, readFileSync, rmSync, statSync, writeFileSync } from 'node:fs';
+import { createServer } from 'node:http';
 import { tmpdir } from 'node:os';
-import { join } from 'node:path';
+import { dirname, extname, join } from 'node:path';
 import { launch, fileUrl } from '../tests/web/browser.mjs';
 
-const [pagePath, loadsArg] = process.argv.slice(2);
+const [pagePath, loadsArg, siteArg] = process.argv.slice(2);
+const sitePath = siteArg || join(dirname(pagePath), 'site');
 const loads = Number(loadsArg || 21);
 const median = (values) => {
   const v = [...values].sort((a, b) => a - b);
@@ -124,6 +129,56 @@ performance.mark('tetrafor-ready');
     );
   }
   await page.close();
+
+  // The hosted folder, as a school's web server gives it: each file with
+  // its validator, asked again at every load (no-cache) and answered 304
+  // when it has not changed.
+  if (existsSync(sitePath)) {
+    const TYPES = { '.html': 'text/html', '.js': 'text/javascript', '.png': 'image/png', '.svg': 'image/svg+xml',
+      '.webmanifest': 'application/manifest+json' };
+    const server = createServer((request, response) => {
+      const path = new URL(request.url, 'http://127.0.0.1').pathname;
+      const [root, rest] = path.startsWith('/plain/') ? [plainDir, 'plain.html'] : [sitePath, path.slice('/site/'.length) || 'index.html'];
+      const file = join(root, rest);
+      if (!path.startsWith('/plain/') && !path.startsWith('/site/')) return response.writeHead(404).end();
+      if (!existsSync(file)) return response.writeHead(404).end();
+      const stat = statSync(file);
+      const tag = `"${stat.size}-${stat.mtimeMs}"`;
+      const headers = { 'Content-Type': TYPES[extname(file)] || 'application/octet-stream', 'Cache-Control': 'no-cache', ETag: tag };
+      if (request.headers['if-none-match'] === tag) return response.writeHead(304, headers).end();
+      response.writeHead(200, headers).end(readFileSync(file));
+    });
+    await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
+    const base = `http://127.0.0.1:${server.address().port}`;
+    const hosted = { page: { first: [], repeat: [] }, plain: { first: [], repeat: [] } };
+    const readyAt = (tab) =>
+      tab.waitForSelector('body[data-ready]').then(() => tab.evaluate(() => performance.getEntriesByName('tetrafor-ready')[0].startTime));
+    try {
+      for (let i = 0; i < loads; ++i) {
+        for (const [name, url] of [['page', `${base}/site/`], ['plain', `${base}/plain/`]]) {
+          const visitor = await browser.createBrowserContext();
+          const tab = await visitor.newPage();
+          await tab.setViewport({ width: 900, height: 700, deviceScaleFactor: 1 });
+          await tab.goto(url);
+          hosted[name].first.push(await readyAt(tab));
+          if (name === 'page') await tab.waitForFunction(() => navigator.serviceWorker.controller !== null);
+          await tab.goto(url);
+          hosted[name].repeat.push(await readyAt(tab));
+          await visitor.close();
+        }
+      }
+    } finally {
+      server.close();
+    }
+    for (const [visit, words] of [['first', 'a first visit'], ['repeat', 'the next visit (the second lesson)']]) {
+      const [ours, plain] = [median(hosted.page[visit]), median(hosted.plain[visit])];
+      console.log(
+        `load of the hosted folder at ${words}, to taking commands: ${ours.toFixed(1)} ms (${range(hosted.page[visit])}), ` +
+          `the plain page ${plain.toFixed(1)} ms (${range(hosted.plain[visit])}); ratio ${(ours / plain).toFixed(2)} ` +
+          `(medians of ${loads} loads each, in turn)`
+      );
+    }
+  }
   rmSync(plainDir, { recursive: true, force: true });
 } finally {
   await browser.close();
