@@ -30,6 +30,7 @@ enum class Text {
     YOfCorner,
     XBoxDescription,
     YBoxDescription,
+    BoxUnit,
     MeaningWithShortcut,
     DrawMeaning,
     MoveLeftMeaning,
@@ -93,6 +94,8 @@ inline constexpr auto kTexts = std::to_array<TextRow>({
     {Text::YOfCorner, "yOfCorner", TETRAFOR_TRANSLATE_NOOP("Tetrafor", "y of corner %1")},
     {Text::XBoxDescription, "xBoxDescription", TETRAFOR_TRANSLATE_NOOP("Tetrafor", "The x coordinate of corner %1, in whole pixels")},
     {Text::YBoxDescription, "yBoxDescription", TETRAFOR_TRANSLATE_NOOP("Tetrafor", "The y coordinate of corner %1, in whole pixels")},
+    //: What a screen reader adds to a coordinate box's name (which already says its corner and axis).
+    {Text::BoxUnit, "boxUnit", TETRAFOR_TRANSLATE_NOOP("Tetrafor", "In whole pixels")},
     //: A button's tooltip: %1 what it does, %2 its shortcut.
     {Text::MeaningWithShortcut, "meaningWithShortcut", TETRAFOR_TRANSLATE_NOOP("Tetrafor", "%1 (%2)")},
     //: What a button does. Its label (kresli, dolava, doprava, dola, hore, zvacsi, zmensi) stays Slovak in every language.

@@ -63,16 +63,17 @@ constexpr int kFormFontPixels = 11;
 QFont largeButtonFont() { return QFont(QStringLiteral("Microsoft Sans Serif"), 15); }
 
 // What a screen reader speaks and a tooltip shows. A box is named by the
-// corner and axis it holds, in the same words as the report uses; a button
-// by its label and what it does; the tooltip adds its shortcut.
+// corner and axis it holds, in the same words as the report uses, and
+// described by its unit alone: on each Tab the name is heard once, not
+// again in the description; its tooltip says it all. A button by its label
+// and what it does; the tooltip adds its shortcut.
 void describe(QWidget* control, const ControlSpec& spec)
 {
     if (spec.kind == ControlKind::CoordinateBox) {
         const std::size_t box = coordinateBoxIndex(spec.name).value();
         control->setAccessibleName(messageText(boxName(box)));
-        const QString description = messageText(boxDescription(box));
-        control->setAccessibleDescription(description);
-        control->setToolTip(description);
+        control->setAccessibleDescription(textOf(Text::BoxUnit));
+        control->setToolTip(messageText(boxDescription(box)));
     } else if (auto* button = qobject_cast<QPushButton*>(control)) {
         // The name says it all: its label, then what it does. The description
         // adds only the shortcut; without one, there is none (a tooltip would

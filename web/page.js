@@ -157,7 +157,10 @@
         element.setAttribute('aria-keyshortcuts', layout.sayShape.shortcut);
       } else if (control.kind === 'box') {
         boxes[control.box] = element;
+        // Described by its unit alone, for screen readers (the name says
+        // the corner and axis); the tooltip says it all.
         element.setAttribute('aria-label', written(control.label));
+        element.setAttribute('aria-description', t('boxUnit'));
         element.title = written(control.description);
         element.addEventListener('beforeinput', (event) => handlers.insert(event, control.box));
       } else {

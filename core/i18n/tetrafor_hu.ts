@@ -63,6 +63,11 @@
         <translation>%1 csúcs y-koordinátája, egész képpontokban</translation>
     </message>
     <message>
+        <source>In whole pixels</source>
+        <extracomment>What a screen reader adds to a coordinate box&apos;s name (which already says its corner and axis).</extracomment>
+        <translation>Egész képpontokban</translation>
+    </message>
+    <message>
         <source>%1 (%2)</source>
         <extracomment>A button&apos;s tooltip: %1 what it does, %2 its shortcut.</extracomment>
         <translation>%1 (%2)</translation>

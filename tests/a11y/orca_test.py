@@ -171,6 +171,21 @@ def shape_told_once(also=None):
     return judge
 
 
+# A Tab to a box is heard in few words: its name, role and value once, and
+# its unit (its description does not name it again), with Orca's own echo of
+# the selection that moves along. Measured: 14 words in English, 13 in
+# Slovak; with the description that said the name again, 20.
+WORDS_PER_TAB = 15
+
+
+def few_words_per_tab(tabs):
+    def judge(said):
+        # Orca's echo of a key's name ends with a space.
+        words = sum(len(s.split()) for s in said if not s.endswith(" "))
+        return words <= WORDS_PER_TAB * tabs, f"at most {WORDS_PER_TAB} words a Tab ({words / tabs:.1f})"
+    return judge
+
+
 def all_of(*judges):
     def judge(said):
         results = [j(said) for j in judges]
@@ -226,8 +241,8 @@ try:
                 if PAGE:
                     values = re.findall(r"\b[A-D] entry (-?[0-9]+)", " ".join(said))
                 return all(v in ("100", "200") for v in values) and len(values) >= 7, f"the boxes read whole: {values}"
-            step("Tab to kresli", ["Tab"] * 8, all_of(boxes_whole, told_once(f"kresli, {ROW['drawMeaning']}")),
-                 until="kresli")
+            step("Tab to kresli", ["Tab"] * 8,
+                 all_of(boxes_whole, told_once(f"kresli, {ROW['drawMeaning']}"), few_words_per_tab(8)), until="kresli")
         for shortcut in shortcuts:
             turned = ROW["turnedShape"] if shortcut == "alt+p" else None
             # In a browser Orca takes Alt and a digit for a switch of tabs and

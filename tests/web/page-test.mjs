@@ -547,8 +547,8 @@ const CASES = [
       const want = [
         ['main', 'Tetrafor'],
         ['image', 'Canvas', 'Nothing is drawn yet.', 'Alt+W'],
-        ['textbox', 'x of corner A', 'The x coordinate of corner A, in whole pixels'],
-        ['textbox', 'y of corner D', 'The y coordinate of corner D, in whole pixels'],
+        ['textbox', 'x of corner A', 'In whole pixels'],
+        ['textbox', 'y of corner D', 'In whole pixels'],
         ['button', 'kresli, Draw the quadrilateral from the coordinates', 'Alt+K', 'Alt+K'],
         ['button', 'dolava, Move 3 pixels left', 'Alt+Left', 'Alt+Left'],
         ['button', '+, Turn clockwise about A', 'Alt+P', 'Alt+P'],
