@@ -1037,7 +1037,8 @@ for (const screen of SCREEN_RATIOS) for (const zoom of ZOOMS) {
   CASES.push({
     name: `the screen shows the exact picture at browser zoom ${Math.round(zoom * 100)} % on a screen at ${screen}`,
     browsers: webkitToo ? ['chromium', 'firefox', 'webkit'] : ['chromium', 'firefox'],
-    ...(webkitToo && webkit ? { ratios: [screen] } : { once: true }),
+    // Once for each browser: its viewport sets the ratio; WebKit's is its own.
+    ...(webkitToo && webkit ? { ratios: [screen] } : { once: true, ratios: [1] }),
     viewport: { width: Math.round(1280 / zoom), height: Math.round(720 / zoom), deviceScaleFactor: zoom * screen },
     run: async (s) => {
       await s.command('Kresli_B');
