@@ -138,8 +138,8 @@ inline constexpr auto kTexts = std::to_array<TextRow>({
     {Text::ExerciseEnded, "exerciseEnded", TETRAFOR_TRANSLATE_NOOP("Tetrafor", "The exercise has ended. You can close this page.")},
     //: The page, when the browser cannot run the exercise's core.
     {Text::CannotStart, "cannotStart", TETRAFOR_TRANSLATE_NOOP("Tetrafor", "The exercise could not start in this browser.")},
-    //: The shape for screen readers: %1 to %4 the corners (each "A (x, y)"), %5 where the shape lies.
-    {Text::ShapeInWords, "shapeInWords", TETRAFOR_TRANSLATE_NOOP("Tetrafor", "%1, %2, %3, %4. %5")},
+    //: The shape for screen readers: %5 where the shape lies (a sentence), then %1 to %4 the corners (each "A (x, y)"). Where it lies comes first: a learner who goes on before the end has heard it.
+    {Text::ShapeInWords, "shapeInWords", TETRAFOR_TRANSLATE_NOOP("Tetrafor", "%5 %1, %2, %3, %4.")},
     //: One corner: %1 its letter, %2 its x, %3 its y.
     {Text::CornerAt, "cornerAt", TETRAFOR_TRANSLATE_NOOP("Tetrafor", "%1 (%2, %3)")},
     {Text::Undefined, "undefined", TETRAFOR_TRANSLATE_NOOP("Tetrafor", "undefined")},

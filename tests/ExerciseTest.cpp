@@ -127,7 +127,7 @@ TEST(Exercise, TheCanvasInWordsSaysWhenNothingIsDrawn)
     ASSERT_FALSE(e.run(Command::Draw, kStartingTexts).report);
     EXPECT_EQ(plain(e.canvasInWords()), plain(e.shapeInWords()));
     EXPECT_EQ(plain(e.canvasInWords()),
-        "A (100, 100), B (200, 100), C (200, 200), D (100, 200). The shape is wholly on the canvas.");
+        "The shape is wholly on the canvas. A (100, 100), B (200, 100), C (200, 200), D (100, 200).");
 
     BoxTexts texts = kStartingTexts;
     texts[0] = "300";
@@ -139,7 +139,7 @@ TEST(Exercise, TheCanvasInWordsSaysWhenNothingIsDrawn)
 
     ASSERT_FALSE(e.run(Command::Refill).report);
     EXPECT_EQ(plain(e.canvasInWords()),
-        "A (300, 100), B (200, 100), C (200, 200), D (100, 200). The shape is wholly on the canvas.");
+        "The shape is wholly on the canvas. A (300, 100), B (200, 100), C (200, 200), D (100, 200).");
 }
 
 TEST(Exercise, APasteTooLongIsReportedWithTheBound)
@@ -175,28 +175,28 @@ TEST_P(ShapeInWords, SaysTheCornersAndWhereTheShapeLies)
 // tell the two apart.
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(Canvas, ShapeInWords, ::testing::Values(
-    WordsCase{"start", {}, "A (0, 0), B (0, 0), C (0, 0), D (0, 0). The shape is not on the canvas."},
+    WordsCase{"start", {}, "The shape is not on the canvas. A (0, 0), B (0, 0), C (0, 0), D (0, 0)."},
     WordsCase{"turnedSquare", Goldens::fromTheSquare("turnPlus"),
-              "A (100, 100), B (195.1, 130.9), C (164.2, 226), D (69.1, 195.1). The shape is wholly on the canvas."},
+              "The shape is wholly on the canvas. A (100, 100), B (195.1, 130.9), C (164.2, 226), D (69.1, 195.1)."},
     WordsCase{"nearTheRightEdgeAboveTheBottom", {{{540, 100}, {552, 100}, {552, 200}, {540, 200}}},
-              "A (540, 100), B (552, 100), C (552, 200), D (540, 200). The shape is wholly on the canvas."},
+              "The shape is wholly on the canvas. A (540, 100), B (552, 100), C (552, 200), D (540, 200)."},
     WordsCase{"pastTheBottomEdgeWithinTheWidth", {{{100, 530}, {200, 530}, {200, 540}, {100, 540}}},
-              "A (100, 530), B (200, 530), C (200, 540), D (100, 540). The shape is not on the canvas."},
+              "The shape is not on the canvas. A (100, 530), B (200, 530), C (200, 540), D (100, 540)."},
     WordsCase{"acrossTheBottomEdge", {{{100, 520}, {200, 520}, {200, 540}, {100, 540}}},
-              "A (100, 520), B (200, 520), C (200, 540), D (100, 540). The shape is partly on the canvas."},
+              "The shape is partly on the canvas. A (100, 520), B (200, 520), C (200, 540), D (100, 540)."},
     WordsCase{"theBottomRightCorner", {{{540, 516}, {552, 516}, {552, 528}, {540, 528}}},
-              "A (540, 516), B (552, 516), C (552, 528), D (540, 528). The shape is wholly on the canvas."},
+              "The shape is wholly on the canvas. A (540, 516), B (552, 516), C (552, 528), D (540, 528)."},
     WordsCase{"justPastTheRightEdge", {{{552.5f, 100}, {560, 100}, {560, 200}, {552.5f, 200}}},
-              "A (552.5, 100), B (560, 100), C (560, 200), D (552.5, 200). The shape is not on the canvas."},
+              "The shape is not on the canvas. A (552.5, 100), B (560, 100), C (560, 200), D (552.5, 200)."},
     WordsCase{"tenthsNeverMinusZero", {{{-0.04f, 0.05f}, {-0.06f, 999999.94f}, {1e6f, -1.234e30f}, {9.996e10f, 0}}},
-              "A (0, 0.1), B (-0.1, 999999.9), C (1 times 10 to the power of 6, -1.23 times 10 to the power of 30), "
-              "D (10 times 10 to the power of 10, 0). The shape is not on the canvas."},
+              "The shape is not on the canvas. A (0, 0.1), B (-0.1, 999999.9), "
+              "C (1 times 10 to the power of 6, -1.23 times 10 to the power of 30), D (10 times 10 to the power of 10, 0)."},
     // A power of ten is said as one times itself, not as ten times the one below.
     WordsCase{"powersOfTenAtTheirBoundaries", {{{1e7f, -1e7f}, {1e8f, -1}, {1.5e7f, -2}, {0, -3}}},
-              "A (1 times 10 to the power of 7, -1 times 10 to the power of 7), B (1 times 10 to the power of 8, -1), "
-              "C (1.5 times 10 to the power of 7, -2), D (0, -3). The shape is not on the canvas."},
+              "The shape is not on the canvas. A (1 times 10 to the power of 7, -1 times 10 to the power of 7), "
+              "B (1 times 10 to the power of 8, -1), C (1.5 times 10 to the power of 7, -2), D (0, -3)."},
     WordsCase{"infinityAndNaN", {{{kInf, -kInf}, {std::nanf(""), 0}, {0, 0}, {0, 0}}},
-              "A (infinity, minus infinity), B (undefined, 0), C (0, 0), D (0, 0). The shape is not on the canvas."}),
+              "The shape is not on the canvas. A (infinity, minus infinity), B (undefined, 0), C (0, 0), D (0, 0)."}),
     [](const auto& info) { return std::string(info.param.name); });
 // clang-format on
 
@@ -223,7 +223,8 @@ TEST(Exercise, ScalingAboutAnInfiniteCornerA)
         Raster raster({0, 1, 2});
         raster.update(e.picture(), 552, 528, 1.0);
         EXPECT_EQ(std::count(raster.data(), raster.data() + 552 * 528, 2u), 0);
-        EXPECT_EQ(plain(e.shapeInWords()).find("A (infinity, 10), B (undefined, "), 0u) << plain(e.shapeInWords());
+        EXPECT_EQ(plain(e.shapeInWords()).find("The shape is not on the canvas. A (infinity, 10), B (undefined, "), 0u)
+            << plain(e.shapeInWords());
     }
 }
 

@@ -200,9 +200,9 @@
         <translation>Не вдалося запустити вправу в цьому браузері.</translation>
     </message>
     <message>
-        <source>%1, %2, %3, %4. %5</source>
-        <extracomment>The shape for screen readers: %1 to %4 the corners (each &quot;A (x, y)&quot;), %5 where the shape lies.</extracomment>
-        <translation>%1, %2, %3, %4. %5</translation>
+        <source>%5 %1, %2, %3, %4.</source>
+        <extracomment>The shape for screen readers: %5 where the shape lies (a sentence), then %1 to %4 the corners (each &quot;A (x, y)&quot;). Where it lies comes first: a learner who goes on before the end has heard it.</extracomment>
+        <translation>%5 %1, %2, %3, %4.</translation>
     </message>
     <message>
         <source>%1 (%2, %3)</source>

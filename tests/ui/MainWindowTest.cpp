@@ -648,13 +648,13 @@ TEST_F(ShapeInWords, EachCommandTellsWhereTheCornersAre)
         const char* button;
         const char* described;
     } steps[] = {
-        {"Kresli_B", "A (100, 100), B (200, 100), C (200, 200), D (100, 200). The shape is wholly on the canvas."},
-        {"button7", "A (100, 100), B (205, 100), C (205, 205), D (100, 205). The shape is wholly on the canvas."},
+        {"Kresli_B", "The shape is wholly on the canvas. A (100, 100), B (200, 100), C (200, 200), D (100, 200)."},
+        {"button7", "The shape is wholly on the canvas. A (100, 100), B (205, 100), C (205, 205), D (100, 205)."},
         // Rounded to tenths: B (199.866, 132.431) and so on.
         {"button5",
-            "A (100, 100), B (199.9, 132.4), C (167.4, 232.3), D (67.6, 199.9). The shape is wholly on the canvas."},
+            "The shape is wholly on the canvas. A (100, 100), B (199.9, 132.4), C (167.4, 232.3), D (67.6, 199.9)."},
         {"button1",
-            "A (97, 100), B (196.9, 132.4), C (164.4, 232.3), D (64.6, 199.9). The shape is wholly on the canvas."},
+            "The shape is wholly on the canvas. A (97, 100), B (196.9, 132.4), C (164.4, 232.3), D (64.6, 199.9)."},
     };
     for (const auto& step : steps) {
         press(step.button);
@@ -672,13 +672,13 @@ TEST_F(ShapeInWords, FarCornersInfinityAndAFailedDrawAreSaid)
     type("C_X", "2147483647");
     click("Kresli_B");
     EXPECT_EQ(description(),
-        QStringLiteral("A (-2.15 times 10 to the power of 9, 100), B (2.15 times 10 to the power of 9, 100), "
-                       "C (2.15 times 10 to the power of 9, 200), D (100, 200). "
-                       "The shape is partly on the canvas."));
+        QStringLiteral("The shape is partly on the canvas. "
+                       "A (-2.15 times 10 to the power of 9, 100), B (2.15 times 10 to the power of 9, 100), "
+                       "C (2.15 times 10 to the power of 9, 200), D (100, 200)."));
     for (int i = 0; i < 1400; ++i)
         click("button7");
     EXPECT_TRUE(description().contains(QStringLiteral("infinity"))) << description().toStdString();
-    EXPECT_TRUE(description().endsWith(QStringLiteral("The shape is not on the canvas.")))
+    EXPECT_TRUE(description().startsWith(QStringLiteral("The shape is not on the canvas.")))
         << description().toStdString();
     // Turning infinite corners twice leaves infinity minus infinity.
     click("button5");

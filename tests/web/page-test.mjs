@@ -279,7 +279,7 @@ const CASES = [
       await s.checkCanvas('loading');
       await flow('Kresli_B', 'button2', 'button4')(s);
       // What a screen reader is told, once the commands have ended.
-      const told = 'A (103, 97), B (203, 97), C (203, 197), D (103, 197). The shape is wholly on the canvas.';
+      const told = 'The shape is wholly on the canvas. A (103, 97), B (203, 97), C (203, 197), D (103, 197).';
       await s.settle((t) => document.getElementById('shapeDescription').textContent.trim() === t, told);
       const description = await s.page.evaluate(() => ({
         live: document.getElementById('shapeDescription').textContent.trim(),
@@ -295,7 +295,7 @@ const CASES = [
       const atLoad = await live();
       s.expect(atLoad === '', `at load the live region says ${JSON.stringify(atLoad)}`);
       await flow('Kresli_B', 'button5')(s);
-      const turned = 'A (100, 100), B (195.1, 130.9), C (164.2, 226), D (69.1, 195.1). The shape is wholly on the canvas.';
+      const turned = 'The shape is wholly on the canvas. A (100, 100), B (195.1, 130.9), C (164.2, 226), D (69.1, 195.1).';
       await s.settle((t) => document.getElementById('shapeDescription').textContent.trim() === t, turned);
       // Said again: a change of the live region's text.
       await s.page.evaluate(() => {
@@ -594,9 +594,9 @@ const CASES = [
       // themselves, not to a driver that shares the page's handling of signs.
       const want = 'A (\u221220, 100), B (200, \u22125), C (12, 200), D (100, 200).';
       const said = () => document.getElementById('pictureBox1').getAttribute('aria-description') || '';
-      await s.settle((w) => (document.getElementById('pictureBox1').getAttribute('aria-description') || '').startsWith(w), want);
+      await s.settle((w) => (document.getElementById('pictureBox1').getAttribute('aria-description') || '').endsWith(w), want);
       const words = await s.page.evaluate(said);
-      s.expect(words.startsWith(want), `the corners were taken as ${JSON.stringify(words)}`);
+      s.expect(words.endsWith(want), `the corners were taken as ${JSON.stringify(words)}`);
       await flow('button5')(s);
     },
   },
