@@ -121,8 +121,15 @@ def run(scale, bus_environment):
             said = lambda: open(os.path.join(runtime, "protocol.log")).read()  # noqa: E731
             check(wait_for(lambda: 'set_app_id("%s")' % APP_ID in said(), 30),
                   name + ": the window tells the compositor its app id " + APP_ID)
-            app = application(pid=program.pid, seconds=30)
-            button = app and wait_for(lambda: find(app, lambda a: a.name.startswith(DRAW["text"] + ",")), 30)
+            # Asked of the bus afresh each time: an instance just ended may
+            # still be listed for a while on a busy machine, and an object got
+            # before the program had built its tree may stay without it.
+            application(pid=program.pid, seconds=30)
+
+            def kresli():
+                app = application(pid=program.pid, seconds=0.1)
+                return app and find(app, lambda a: a.name.startswith(DRAW["text"] + ","))
+            button = wait_for(kresli, 60)
             if not check(button is not None, name + ": kresli is on the accessibility bus"):
                 return
             press(button)
