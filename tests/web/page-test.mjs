@@ -1029,25 +1029,23 @@ function decodePng(png) {
 // it is displayed) must be the canvas's exact pixels, not a resampling of
 // them between device pixels: every red and white pixel where the core's
 // picture has it. Above about 155 % the page takes its narrow layout.
-// WebKit, which cannot be zoomed from here, at 100 % at its own ratios.
+// (Not in WebKit: its driver's screenshot now and then never answers.)
 const ZOOMS = [1, 1.1, 1.25, 1.5, 1.75, 2, 2.5, 3, 4, 5];
 const SCREEN_RATIOS = [1, 1.25, 1.5, 2, 3];
 for (const screen of SCREEN_RATIOS) for (const zoom of ZOOMS) {
-  const webkitToo = zoom === 1 && (screen === 1 || screen === 2);
   CASES.push({
     name: `the screen shows the exact picture at browser zoom ${Math.round(zoom * 100)} % on a screen at ${screen}`,
-    browsers: webkitToo ? ['chromium', 'firefox', 'webkit'] : ['chromium', 'firefox'],
-    // Once for each browser: its viewport sets the ratio; WebKit's is its own.
-    ...(webkitToo && webkit ? { ratios: [screen] } : { once: true, ratios: [1] }),
+    browsers: ['chromium', 'firefox'],
+    // Once for each browser: its viewport sets the ratio.
+    once: true,
+    ratios: [1],
     viewport: { width: Math.round(1280 / zoom), height: Math.round(720 / zoom), deviceScaleFactor: zoom * screen },
     run: async (s) => {
       await s.command('Kresli_B');
       await s.command('button5');
       // Back to the top, which a click on a button below may have scrolled
       // (Firefox may still be scrolling to it): at the top for two frames.
-      // (WebKit, at 100 % here, needs no scrolling; an animation frame asked
-      // of its window and left waiting holds its screenshot back for good.)
-      if (!webkit) await s.page.evaluate(() => new Promise((resolve) => {
+      await s.page.evaluate(() => new Promise((resolve) => {
         let still = 0;
         const until = performance.now() + 5000;
         const look = () => {

@@ -89,10 +89,6 @@ class WebDriverPage {
     const inner = await this.evaluate(() => [window.innerWidth, window.innerHeight]);
     await this.request('POST', '/window/rect', { width: 2 * width - inner[0], height: 2 * height - inner[1] });
   }
-  // The page as WebKit draws it for the window, in device pixels.
-  async screenshot() {
-    return Buffer.from(await this.request('GET', '/screenshot'), 'base64');
-  }
   async goto(url) {
     await this.request('POST', '/url', { url: 'about:blank' });
     await this.request('POST', '/url', { url });
