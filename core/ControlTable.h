@@ -87,6 +87,14 @@ inline constexpr auto kControls = std::to_array<ControlSpec>({
 // again for a screen reader, wherever the focus is.
 inline constexpr std::string_view kSayShapeShortcut = "Alt+W";
 
+// A shortcut held down runs its command at the keyboard's repeat rate; what
+// a screen reader is told waits for the key to come up, and only the last
+// shape is said. A release that never arrives (a report took the keys, the
+// window lost the focus) holds it back no longer than this, which is longer
+// than any keyboard's delay before it repeats (660 ms on X, at most a second
+// in desktops' settings).
+inline constexpr int kHeldKeyReleaseMissedMs = 1500;
+
 // The row of the control of that name, if the table has one.
 constexpr std::optional<std::size_t> rowOf(std::string_view name) noexcept
 {

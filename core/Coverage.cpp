@@ -151,10 +151,14 @@ Placement placement(const Shape::Corners& corners, int width, int height)
     filledSpans(corners, width, height, spans);
     if (spans.empty())
         return Placement::NotAtAll;
-    const bool inside = std::all_of(corners.begin(), corners.end(), [&](const PointF& p) {
-        return p.X >= 0.0f && p.X <= static_cast<float>(width) && p.Y >= 0.0f && p.Y <= static_cast<float>(height);
-    });
+    const bool inside = std::all_of(
+        corners.begin(), corners.end(), [&](const PointF& p) { return cornerOnCanvas(p, width, height); });
     return inside ? Placement::Wholly : Placement::Partly;
+}
+
+bool cornerOnCanvas(const PointF& p, int width, int height) noexcept
+{
+    return p.X >= 0.0f && p.X <= static_cast<float>(width) && p.Y >= 0.0f && p.Y <= static_cast<float>(height);
 }
 
 } // namespace Tetrafor

@@ -56,4 +56,8 @@ enum class Placement {
 
 Placement placement(const Shape::Corners& corners, int width, int height);
 
+// Whether a corner lies within a width x height canvas, its edges included
+// (never a corner at infinity or NaN).
+bool cornerOnCanvas(const PointF& corner, int width, int height) noexcept;
+
 } // namespace Tetrafor

@@ -3,6 +3,7 @@
 #include "Exercise.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <exception>
 #include <new>
@@ -44,6 +45,19 @@ Report failure(const char* what) noexcept
     return report;
 }
 
+// Corners' letters, each one character, as a list in words: "A", "A and B",
+// "A, B and C".
+Argument lettersInWords(const std::string& letters)
+{
+    if (letters.size() == 1)
+        return Argument::verbatim(letters);
+    std::string before(1, letters[0]);
+    for (std::size_t i = 1; i + 1 < letters.size(); ++i)
+        (before += ", ") += letters[i];
+    return Argument::of(Message{Text::CornerPair,
+        {Argument::verbatim(std::move(before)), Argument::verbatim(letters.substr(letters.size() - 1))}});
+}
+
 // Bits, not values: corners at NaN are the same shape as themselves.
 bool sameCorners(const Shape::Corners& a, const Shape::Corners& b)
 {
@@ -60,14 +74,16 @@ Outcome Exercise::run(Command command, const BoxTexts& texts, const NumberSigns&
             return outcome;
         if (clearsCanvas(command))
             clear();
-        if (readsBoxes(command))
+        if (readsBoxes(command)) {
+            refusedBox_.reset();
             setShapeFromTexts(shape_, texts, signs);
-        else if (const auto step = stepOf(command))
+        } else if (const auto step = stepOf(command))
             shape_.apply(*step);
         fill();
         outcome.ran = true;
     } catch (const CoordinateError& error) {
         outcome.ran = true;
+        refusedBox_ = coordinateBoxIndex(error.box());
         try {
             outcome.report = refusal(error);
         } catch (...) {
@@ -120,14 +136,51 @@ std::vector<Argument> Exercise::cornersInWords() const
 Message Exercise::shapeInWords() const
 {
     Message words{Text::ShapeInWords, cornersInWords()};
-    Text where = Text::NotOnTheCanvas;
+    const ControlSpec& canvas = kControls.front();
+    Message where{Text::NotOnTheCanvas, {}};
     switch (placement()) {
-    case Placement::Wholly: where = Text::WhollyOnTheCanvas; break;
-    case Placement::Partly: where = Text::PartlyOnTheCanvas; break;
-    case Placement::NotAtAll: where = Text::NotOnTheCanvas; break;
+    case Placement::Wholly: where.text = Text::WhollyOnTheCanvas; break;
+    case Placement::Partly: {
+        // Which corners lie outside, or the one inside: a learner who cannot
+        // see the canvas hears where to move it, in at most two letters.
+        std::string outside;
+        std::string inside;
+        for (std::size_t i = 0; i < shape_.corners().size(); ++i)
+            (cornerOnCanvas(shape_.corners()[i], canvas.width, canvas.height) ? inside : outside) += cornerLetter(i);
+        if (inside.empty())
+            where.text = Text::PartlyOnTheCanvasNoCornerInside;
+        else if (inside.size() == 1)
+            where = {Text::PartlyOnTheCanvasOneInside, {Argument::verbatim(inside)}};
+        else
+            where = {Text::PartlyOnTheCanvas, {lettersInWords(outside)}};
+        break;
     }
-    words.arguments.push_back(Argument::of(Message{where, {}}));
+    case Placement::NotAtAll: break;
+    }
+    words.arguments.push_back(Argument::of(std::move(where)));
+    words.arguments.push_back(Argument::of(sizeInWords()));
     return words;
+}
+
+// From the leftmost corner to the rightmost and the top one to the bottom
+// one, in the float arithmetic the corners themselves are in; a corner at
+// NaN makes the size undefined, not the span of the other three.
+Message Exercise::sizeInWords() const
+{
+    const Shape::Corners& corners = shape_.corners();
+    auto span = [&](float PointF::*axis) {
+        float low = corners[0].*axis;
+        float high = low;
+        for (const PointF& p : corners) {
+            if (std::isnan(p.*axis))
+                return p.*axis;
+            low = std::min(low, p.*axis);
+            high = std::max(high, p.*axis);
+        }
+        return high - low;
+    };
+    return {Text::ShapeSize,
+        {Argument::of(spokenCoordinate(span(&PointF::X))), Argument::of(spokenCoordinate(span(&PointF::Y)))}};
 }
 
 Message Exercise::canvasInWords() const
@@ -136,7 +189,14 @@ Message Exercise::canvasInWords() const
         return shapeInWords();
     if (!picture_.cleared)
         return {Text::NothingDrawnYet, {}};
-    return {Text::NothingDrawn, cornersInWords()};
+    Message words{Text::NothingDrawn, cornersInWords()};
+    // Which corners the refused command set: those before the refused box's.
+    const std::string set = std::string("ABC").substr(0, refusedBox_ ? *refusedBox_ / 2 : 0);
+    Message taken{Text::NoCornerTookNewValues, {}};
+    if (!set.empty())
+        taken = {Text::CornersTookNewValues, {lettersInWords(set)}};
+    words.arguments.push_back(Argument::of(std::move(taken)));
+    return words;
 }
 
 Report refusedPasteReport(std::size_t index, std::size_t wouldHold)

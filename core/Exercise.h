@@ -65,7 +65,8 @@ public:
     // Where the shape lies on the canvas of the table of controls.
     Placement placement() const;
 
-    // The corners and where the shape lies, for someone who cannot see it.
+    // The shape for someone who cannot see it: first where it lies (and
+    // which corners are outside the canvas), then its corners, then its size.
     Message shapeInWords() const;
 
     // What the canvas shows, for someone who cannot see it: the shape, or
@@ -77,9 +78,13 @@ private:
     void clear();
     void fill();
     std::vector<Argument> cornersInWords() const;
+    Message sizeInWords() const;
 
     Shape shape_;
     Picture picture_;
+    // The box that stopped the last command that read them, if one did:
+    // the corners before its corner took their new values.
+    std::optional<std::size_t> refusedBox_;
 };
 
 // Whether a command reads the eight boxes (the front end passes their texts).

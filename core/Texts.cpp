@@ -95,7 +95,13 @@ Message spokenCoordinate(float value)
     int exponent = 6;
     while (exponent < 38 && kPowersOfTen[exponent + 1] <= std::fabs(v))
         ++exponent;
-    const double mantissa = std::round(v / kPowersOfTen[exponent] * 100.0) / 100.0;
+    double mantissa = std::round(v / kPowersOfTen[exponent] * 100.0) / 100.0;
+    // 9.996e10 is said as 1 times 10 to the power of 11, not as 10 times the
+    // power below.
+    if (std::fabs(mantissa) >= 10.0 && exponent < 38) {
+        ++exponent;
+        mantissa = std::round(v / kPowersOfTen[exponent] * 100.0) / 100.0;
+    }
     return {Text::TimesTenToThePower,
         {Argument::of(Number{mantissa, digitsFor(mantissa, 2), false}),
             Argument::of(Number{double(exponent), 0, false})}};

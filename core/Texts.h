@@ -69,9 +69,15 @@ enum class Text {
     TimesTenToThePower,
     WhollyOnTheCanvas,
     PartlyOnTheCanvas,
+    PartlyOnTheCanvasOneInside,
+    PartlyOnTheCanvasNoCornerInside,
     NotOnTheCanvas,
+    CornerPair,
+    ShapeSize,
     NothingDrawnYet,
     NothingDrawn,
+    CornersTookNewValues,
+    NoCornerTookNewValues,
     NeedsScripts,
 };
 
@@ -138,21 +144,35 @@ inline constexpr auto kTexts = std::to_array<TextRow>({
     {Text::ExerciseEnded, "exerciseEnded", TETRAFOR_TRANSLATE_NOOP("Tetrafor", "The exercise has ended. You can close this page.")},
     //: The page, when the browser cannot run the exercise's core.
     {Text::CannotStart, "cannotStart", TETRAFOR_TRANSLATE_NOOP("Tetrafor", "The exercise could not start in this browser.")},
-    //: The shape for screen readers: %5 where the shape lies (a sentence), then %1 to %4 the corners (each "A (x, y)"). Where it lies comes first: a learner who goes on before the end has heard it.
-    {Text::ShapeInWords, "shapeInWords", TETRAFOR_TRANSLATE_NOOP("Tetrafor", "%5 %1, %2, %3, %4.")},
-    //: One corner: %1 its letter, %2 its x, %3 its y.
-    {Text::CornerAt, "cornerAt", TETRAFOR_TRANSLATE_NOOP("Tetrafor", "%1 (%2, %3)")},
+    //: The shape for screen readers: %5 where the shape lies (a sentence), then %1 to %4 the corners (each "A at x, y"), then %6 its size (a sentence). Where it lies comes first and is short: a learner who goes on before the end has heard it.
+    {Text::ShapeInWords, "shapeInWords", TETRAFOR_TRANSLATE_NOOP("Tetrafor", "%5 %1, %2, %3, %4. %6")},
+    //: One corner: %1 its letter, %2 its x, %3 its y. Said aloud: no brackets, colons or semicolons, which a screen reader reads out; x and y told apart where the decimal separator is a comma.
+    {Text::CornerAt, "cornerAt", TETRAFOR_TRANSLATE_NOOP("Tetrafor", "%1 at %2, %3")},
     {Text::Undefined, "undefined", TETRAFOR_TRANSLATE_NOOP("Tetrafor", "undefined")},
     {Text::Infinity, "infinity", TETRAFOR_TRANSLATE_NOOP("Tetrafor", "infinity")},
     {Text::MinusInfinity, "minusInfinity", TETRAFOR_TRANSLATE_NOOP("Tetrafor", "minus infinity")},
     {Text::TimesTenToThePower, "timesTenToThePower", TETRAFOR_TRANSLATE_NOOP("Tetrafor", "%1 times 10 to the power of %2")},
-    {Text::WhollyOnTheCanvas, "whollyOnTheCanvas", TETRAFOR_TRANSLATE_NOOP("Tetrafor", "The shape is wholly on the canvas.")},
-    {Text::PartlyOnTheCanvas, "partlyOnTheCanvas", TETRAFOR_TRANSLATE_NOOP("Tetrafor", "The shape is partly on the canvas.")},
-    {Text::NotOnTheCanvas, "notOnTheCanvas", TETRAFOR_TRANSLATE_NOOP("Tetrafor", "The shape is not on the canvas.")},
+    // Where the shape lies: said first after every command, short enough to
+    // be heard whole before the learner's next key.
+    {Text::WhollyOnTheCanvas, "whollyOnTheCanvas", TETRAFOR_TRANSLATE_NOOP("Tetrafor", "Wholly on the canvas.")},
+    //: %1 the one or two corners outside the canvas ("B", or "B and C").
+    {Text::PartlyOnTheCanvas, "partlyOnTheCanvas", TETRAFOR_TRANSLATE_NOOP("Tetrafor", "Partly on the canvas, %1 outside.")},
+    //: Three corners are outside the canvas; %1 the one on it.
+    {Text::PartlyOnTheCanvasOneInside, "partlyOnTheCanvasOneInside", TETRAFOR_TRANSLATE_NOOP("Tetrafor", "Partly on the canvas, only %1 inside.")},
+    //: The shape crosses the canvas with all four corners outside it.
+    {Text::PartlyOnTheCanvasNoCornerInside, "partlyOnTheCanvasNoCornerInside", TETRAFOR_TRANSLATE_NOOP("Tetrafor", "Partly on the canvas, every corner outside.")},
+    {Text::NotOnTheCanvas, "notOnTheCanvas", TETRAFOR_TRANSLATE_NOOP("Tetrafor", "Not on the canvas.")},
+    //: The end of a list of corners' letters: %1 the one or more before (joined by commas), %2 the last.
+    {Text::CornerPair, "cornerPair", TETRAFOR_TRANSLATE_NOOP("Tetrafor", "%1 and %2")},
+    //: The shape's size on the canvas in pixels: %1 from its leftmost corner to its rightmost, %2 from its top corner to its bottom one.
+    {Text::ShapeSize, "shapeSize", TETRAFOR_TRANSLATE_NOOP("Tetrafor", "Width %1, height %2.")},
     //: The canvas for screen readers before anything has been drawn.
     {Text::NothingDrawnYet, "nothingDrawnYet", TETRAFOR_TRANSLATE_NOOP("Tetrafor", "Nothing is drawn yet.")},
-    //: The canvas for screen readers after it was cleared and nothing drawn (a refused coordinate): %1 to %4 the corners as they now are.
-    {Text::NothingDrawn, "nothingDrawn", TETRAFOR_TRANSLATE_NOOP("Tetrafor", "The canvas was cleared and nothing is drawn. The corners are now %1, %2, %3, %4.")},
+    //: The canvas for screen readers after it was cleared and nothing drawn (a refused coordinate): %5 which corners took the boxes' values (a sentence), %1 to %4 the corners as they now are.
+    {Text::NothingDrawn, "nothingDrawn", TETRAFOR_TRANSLATE_NOOP("Tetrafor", "The canvas was cleared and nothing is drawn. %5 The corners are now %1, %2, %3, %4.")},
+    //: %1 the corners set from the boxes before the refused one ("A", "A and B", "A, B and C").
+    {Text::CornersTookNewValues, "cornersTookNewValues", TETRAFOR_TRANSLATE_NOOP("Tetrafor", "%1 took the new values.")},
+    {Text::NoCornerTookNewValues, "noCornerTookNewValues", TETRAFOR_TRANSLATE_NOOP("Tetrafor", "No corner took new values.")},
     //: The page, when the browser runs no scripts for it.
     {Text::NeedsScripts, "needsScripts", TETRAFOR_TRANSLATE_NOOP("Tetrafor", "This exercise needs JavaScript.")},
 });

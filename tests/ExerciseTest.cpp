@@ -127,19 +127,48 @@ TEST(Exercise, TheCanvasInWordsSaysWhenNothingIsDrawn)
     ASSERT_FALSE(e.run(Command::Draw, kStartingTexts).report);
     EXPECT_EQ(plain(e.canvasInWords()), plain(e.shapeInWords()));
     EXPECT_EQ(plain(e.canvasInWords()),
-        "The shape is wholly on the canvas. A (100, 100), B (200, 100), C (200, 200), D (100, 200).");
+        "Wholly on the canvas. A at 100, 100, B at 200, 100, C at 200, 200, D at 100, 200. "
+        "Width 100, height 100.");
 
     BoxTexts texts = kStartingTexts;
     texts[0] = "300";
     texts[3] = "abc";
     ASSERT_TRUE(e.run(Command::Draw, texts).report);
     EXPECT_EQ(plain(e.canvasInWords()),
-        "The canvas was cleared and nothing is drawn. The corners are now A (300, 100), B (200, 100), C (200, 200), "
-        "D (100, 200).");
+        "The canvas was cleared and nothing is drawn. A took the new values. The corners are now A at 300, 100, B at "
+        "200, 100, C at 200, 200, "
+        "D at 100, 200.");
 
     ASSERT_FALSE(e.run(Command::Refill).report);
     EXPECT_EQ(plain(e.canvasInWords()),
-        "The shape is wholly on the canvas. A (300, 100), B (200, 100), C (200, 200), D (100, 200).");
+        "Wholly on the canvas. A at 300, 100, B at 200, 100, C at 200, 200, D at 100, 200. "
+        "Width 200, height 100.");
+}
+
+// After a refused box, which corners the command set: those before the
+// refused box's corner, whichever of its two boxes was refused.
+TEST(Exercise, ARefusedDrawSaysWhichCornersTookTheNewValues)
+{
+    const struct {
+        std::size_t refused;
+        const char* taken;
+    } cases[] = {
+        {0, "No corner took new values."},
+        {1, "No corner took new values."},
+        {2, "A took the new values."},
+        {5, "A and B took the new values."},
+        {7, "A, B and C took the new values."},
+    };
+    for (const auto& c : cases) {
+        Exercise e;
+        BoxTexts texts = {"1", "2", "3", "4", "5", "6", "7", "8"};
+        texts[c.refused] = "x";
+        ASSERT_TRUE(e.run(Command::Draw, texts).report);
+        const std::string said = plain(e.canvasInWords());
+        EXPECT_EQ(
+            said.find(std::string("The canvas was cleared and nothing is drawn. ") + c.taken + " The corners"), 0u)
+            << said;
+    }
 }
 
 TEST(Exercise, APasteTooLongIsReportedWithTheBound)
@@ -175,28 +204,39 @@ TEST_P(ShapeInWords, SaysTheCornersAndWhereTheShapeLies)
 // tell the two apart.
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(Canvas, ShapeInWords, ::testing::Values(
-    WordsCase{"start", {}, "The shape is not on the canvas. A (0, 0), B (0, 0), C (0, 0), D (0, 0)."},
+    WordsCase{"start", {}, "Not on the canvas. A at 0, 0, B at 0, 0, C at 0, 0, D at 0, 0. Width 0, height 0."},
     WordsCase{"turnedSquare", Goldens::fromTheSquare("turnPlus"),
-              "The shape is wholly on the canvas. A (100, 100), B (195.1, 130.9), C (164.2, 226), D (69.1, 195.1)."},
+              "Wholly on the canvas. A at 100, 100, B at 195.1, 130.9, C at 164.2, 226, D at 69.1, 195.1. "
+              "Width 126, height 126."},
     WordsCase{"nearTheRightEdgeAboveTheBottom", {{{540, 100}, {552, 100}, {552, 200}, {540, 200}}},
-              "The shape is wholly on the canvas. A (540, 100), B (552, 100), C (552, 200), D (540, 200)."},
+              "Wholly on the canvas. A at 540, 100, B at 552, 100, C at 552, 200, D at 540, 200. Width 12, height 100."},
     WordsCase{"pastTheBottomEdgeWithinTheWidth", {{{100, 530}, {200, 530}, {200, 540}, {100, 540}}},
-              "The shape is not on the canvas. A (100, 530), B (200, 530), C (200, 540), D (100, 540)."},
+              "Not on the canvas. A at 100, 530, B at 200, 530, C at 200, 540, D at 100, 540. Width 100, height 10."},
     WordsCase{"acrossTheBottomEdge", {{{100, 520}, {200, 520}, {200, 540}, {100, 540}}},
-              "The shape is partly on the canvas. A (100, 520), B (200, 520), C (200, 540), D (100, 540)."},
+              "Partly on the canvas, C and D outside. A at 100, 520, B at 200, 520, C at 200, 540, "
+              "D at 100, 540. Width 100, height 20."},
+    WordsCase{"oneCornerOutside", {{{500, 100}, {600, 100}, {550, 200}, {500, 200}}},
+              "Partly on the canvas, B outside. A at 500, 100, B at 600, 100, C at 550, 200, "
+              "D at 500, 200. Width 100, height 100."},
+    WordsCase{"threeCornersOutside", {{{100, 100}, {-10, 100}, {-10, -10.5f}, {100, -10.5f}}},
+              "Partly on the canvas, only A inside. A at 100, 100, B at -10, 100, "
+              "C at -10, -10.5, D at 100, -10.5. Width 110, height 110.5."},
     WordsCase{"theBottomRightCorner", {{{540, 516}, {552, 516}, {552, 528}, {540, 528}}},
-              "The shape is wholly on the canvas. A (540, 516), B (552, 516), C (552, 528), D (540, 528)."},
+              "Wholly on the canvas. A at 540, 516, B at 552, 516, C at 552, 528, D at 540, 528. Width 12, height 12."},
     WordsCase{"justPastTheRightEdge", {{{552.5f, 100}, {560, 100}, {560, 200}, {552.5f, 200}}},
-              "The shape is not on the canvas. A (552.5, 100), B (560, 100), C (560, 200), D (552.5, 200)."},
+              "Not on the canvas. A at 552.5, 100, B at 560, 100, C at 560, 200, D at 552.5, 200. Width 7.5, height 100."},
     WordsCase{"tenthsNeverMinusZero", {{{-0.04f, 0.05f}, {-0.06f, 999999.94f}, {1e6f, -1.234e30f}, {9.996e10f, 0}}},
-              "The shape is not on the canvas. A (0, 0.1), B (-0.1, 999999.9), "
-              "C (1 times 10 to the power of 6, -1.23 times 10 to the power of 30), D (10 times 10 to the power of 10, 0)."},
+              "Not on the canvas. A at 0, 0.1, B at -0.1, 999999.9, "
+              "C at 1 times 10 to the power of 6, -1.23 times 10 to the power of 30, D at 1 times 10 to the power of 11, 0. "
+              "Width 1 times 10 to the power of 11, height 1.23 times 10 to the power of 30."},
     // A power of ten is said as one times itself, not as ten times the one below.
     WordsCase{"powersOfTenAtTheirBoundaries", {{{1e7f, -1e7f}, {1e8f, -1}, {1.5e7f, -2}, {0, -3}}},
-              "The shape is not on the canvas. A (1 times 10 to the power of 7, -1 times 10 to the power of 7), "
-              "B (1 times 10 to the power of 8, -1), C (1.5 times 10 to the power of 7, -2), D (0, -3)."},
+              "Not on the canvas. A at 1 times 10 to the power of 7, -1 times 10 to the power of 7, "
+              "B at 1 times 10 to the power of 8, -1, C at 1.5 times 10 to the power of 7, -2, D at 0, -3. "
+              "Width 1 times 10 to the power of 8, height 1 times 10 to the power of 7."},
     WordsCase{"infinityAndNaN", {{{kInf, -kInf}, {std::nanf(""), 0}, {0, 0}, {0, 0}}},
-              "The shape is not on the canvas. A (infinity, minus infinity), B (undefined, 0), C (0, 0), D (0, 0)."}),
+              "Not on the canvas. A at infinity, minus infinity, B at undefined, 0, C at 0, 0, D at 0, 0. "
+              "Width undefined, height infinity."}),
     [](const auto& info) { return std::string(info.param.name); });
 // clang-format on
 
@@ -223,7 +263,7 @@ TEST(Exercise, ScalingAboutAnInfiniteCornerA)
         Raster raster({0, 1, 2});
         raster.update(e.picture(), 552, 528, 1.0);
         EXPECT_EQ(std::count(raster.data(), raster.data() + 552 * 528, 2u), 0);
-        EXPECT_EQ(plain(e.shapeInWords()).find("The shape is not on the canvas. A (infinity, 10), B (undefined, "), 0u)
+        EXPECT_EQ(plain(e.shapeInWords()).find("Not on the canvas. A at infinity, 10, B at undefined, "), 0u)
             << plain(e.shapeInWords());
     }
 }

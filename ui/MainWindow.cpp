@@ -116,6 +116,10 @@ MainWindow::MainWindow(QWidget* parent)
 bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 {
     const QEvent::Type type = event->type();
+    // A key coming up anywhere, a report included, ends a held shortcut:
+    // its last command is then said.
+    if (type == QEvent::KeyRelease && !static_cast<QKeyEvent*>(event)->isAutoRepeat())
+        announcer_->keyUp();
     if (type != QEvent::ShortcutOverride && type != QEvent::KeyPress)
         return QWidget::eventFilter(watched, event);
     const auto* widget = qobject_cast<QWidget*>(watched);
@@ -125,8 +129,10 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
     if (!target)
         return false;
     event->accept();
-    if (type == QEvent::KeyPress)
+    if (type == QEvent::KeyPress) {
+        announcer_->keyDown();
         pressKey(*target);
+    }
     return true;
 }
 

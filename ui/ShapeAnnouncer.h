@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: 2026 The Tetrafor developers
 #pragma once
 
+#include <QBasicTimer>
+#include <QString>
 #include <QWidget>
 
 namespace Tetrafor {
@@ -12,12 +14,31 @@ namespace Tetrafor {
 // the focused object or the active window, and Qt 6.4 sends those changes
 // without the new text). It takes no room and no focus: nothing of it is
 // seen.
+//
+// While a shortcut's key is held, its commands' sentences wait and only the
+// last is said, as the key comes up: a key held for a second runs its
+// command some twenty times, and a screen reader would say every shape in
+// turn, long after the learner let go.
 class ShapeAnnouncer : public QWidget {
     Q_OBJECT
 public:
     explicit ShapeAnnouncer(QWidget* parent);
 
     void announce(const QString& sentence);
+
+    // A shortcut's key went down: what follows waits for keyUp().
+    void keyDown();
+    void keyUp();
+
+protected:
+    void timerEvent(QTimerEvent* event) override;
+
+private:
+    void sayWaiting();
+
+    bool keyHeld_ = false;
+    QString waiting_;
+    QBasicTimer releaseMissed_;
 };
 
 } // namespace Tetrafor

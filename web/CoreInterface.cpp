@@ -113,7 +113,8 @@ std::string controlsJson()
     appendJsonString(out, splitShortcut(kSayShapeShortcut).key);
     out += ",\"meaning\":";
     appendJsonString(out, kTexts[static_cast<std::size_t>(Text::SayShapeMeaning)].key);
-    out += "},\"controls\":[";
+    out += "},\"heldKeyReleaseMissedMs\":" + std::to_string(kHeldKeyReleaseMissedMs);
+    out += ",\"controls\":[";
     for (const ControlSpec& c : kControls) {
         if (&c != kControls.data())
             out += ',';

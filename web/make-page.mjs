@@ -118,6 +118,7 @@ const layout = {
   maxLength: table.maxLength,
   texts: table.texts,
   sayShape: table.sayShape,
+  heldKeyReleaseMissedMs: table.heldKeyReleaseMissedMs,
   controls: table.controls.map(({ kind, name, box, command, readsBoxes, shortcut, key, meaning, label, description }) => ({
     kind, name, box, command, readsBoxes, shortcut, key, meaning, label, description,
   })),

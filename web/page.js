@@ -417,9 +417,42 @@
     let alternate = false;
     let writing = 0;
     let describing = false;
+    // While a shortcut's key is held, what its commands say waits, and only
+    // the last is said as the key comes up: a held key runs its command at
+    // the keyboard's repeat rate.
+    let held = false;
+    let waiting = null;
+    let releasing = 0;
+    const holdOn = () => {
+      clearTimeout(releasing);
+      releasing = setTimeout(release, layout.heldKeyReleaseMissedMs);
+    };
+    function release() {
+      if (!held) return;
+      held = false;
+      clearTimeout(releasing);
+      if (waiting !== null) speak(waiting);
+      waiting = null;
+    }
+    // Firefox on X passes a held key's repeats on as the X server sends
+    // them, each a release and a press at once: the key is up when no press
+    // follows within a moment.
+    function keyUp() {
+      if (!held) return;
+      clearTimeout(releasing);
+      releasing = setTimeout(release, 100);
+    }
     function describe(text, aloud) {
       canvas.element.setAttribute('aria-description', text);
       if (!aloud) return;
+      if (held) {
+        waiting = text;
+        holdOn();
+        return;
+      }
+      speak(text);
+    }
+    function speak(text) {
       alternate = !alternate;
       const said = alternate ? text : text + '\u00a0';
       region.textContent = '';
@@ -433,8 +466,7 @@
       describe: (words) => describe(words(), false),
       say: (words) => describe(words(), true),
       // Told after the pixels, not before them: a screen reader speaks it
-      // later anyway, and commands in quick succession (a held shortcut) are
-      // told once, as they end.
+      // later anyway, and commands in one turn are told once, as they end.
       saySoon(words) {
         if (describing) return;
         describing = true;
@@ -443,6 +475,12 @@
           describe(words(), true);
         }, 0);
       },
+      keyDown() {
+        held = true;
+        holdOn();
+      },
+      keyUp,
+      release,
     };
   }
 
@@ -451,16 +489,25 @@
   // layout and where it lies (named as on a US keyboard): Alt+Z is the key
   // labelled Z on a QWERTZ keyboard, Alt+9 the key labelled 9 on a Slovak
   // one, which types "í" without Shift.
-  function listenForShortcuts({ shortcutOf, command, sayShape, blocked }) {
+  function listenForShortcuts({ shortcutOf, command, sayShape, blocked, voice }) {
     const placeOf = (code) => /^(?:Key|Digit|Arrow)(.+)$/.exec(code)?.[1] ?? '';
     document.addEventListener('keydown', (event) => {
       if (!event.altKey || event.ctrlKey || event.metaKey || blocked()) return;
       const typed = event.key.startsWith('Arrow') ? event.key.slice('Arrow'.length) : event.key;
       const place = placeOf(event.code);
       if (!place && [...typed].length !== 1) return; // Alt itself, or a key no shortcut uses
-      const asked = shortcutOf(typed, place, (row) => (row === -2 ? sayShape() : command(row)));
+      const asked = shortcutOf(typed, place, (row) => {
+        voice.keyDown();
+        if (row === -2) sayShape();
+        else command(row);
+      });
       if (asked) event.preventDefault();
     });
+    // Any key coming up, or the page losing the keys, ends a held shortcut.
+    document.addEventListener('keyup', (event) => {
+      if (!event.repeat) voice.keyUp();
+    });
+    window.addEventListener('blur', () => voice.release());
   }
 
   // A label is never cut: where the learner's font, text spacing or zoom
@@ -621,6 +668,7 @@
       command: runCommand,
       sayShape: () => core && voice.say(shapeInWords),
       blocked: () => ended || reports.open(),
+      voice,
     });
     followTheScreen(view);
 

@@ -200,14 +200,14 @@
         <translation>Cvičenie sa v tomto prehliadači nepodarilo spustiť.</translation>
     </message>
     <message>
-        <source>%5 %1, %2, %3, %4.</source>
-        <extracomment>The shape for screen readers: %5 where the shape lies (a sentence), then %1 to %4 the corners (each &quot;A (x, y)&quot;). Where it lies comes first: a learner who goes on before the end has heard it.</extracomment>
-        <translation>%5 %1, %2, %3, %4.</translation>
+        <source>%5 %1, %2, %3, %4. %6</source>
+        <extracomment>The shape for screen readers: %5 where the shape lies (a sentence), then %1 to %4 the corners (each &quot;A at x, y&quot;), then %6 its size (a sentence). Where it lies comes first and is short: a learner who goes on before the end has heard it.</extracomment>
+        <translation>%5 %1, %2, %3, %4. %6</translation>
     </message>
     <message>
-        <source>%1 (%2, %3)</source>
-        <extracomment>One corner: %1 its letter, %2 its x, %3 its y.</extracomment>
-        <translation>%1 (%2; %3)</translation>
+        <source>%1 at %2, %3</source>
+        <extracomment>One corner: %1 its letter, %2 its x, %3 its y. Said aloud: no brackets, colons or semicolons, which a screen reader reads out; x and y told apart where the decimal separator is a comma.</extracomment>
+        <translation>%1 x %2, y %3</translation>
     </message>
     <message>
         <source>undefined</source>
@@ -226,16 +226,37 @@
         <translation>%1 krát 10 na %2</translation>
     </message>
     <message>
-        <source>The shape is wholly on the canvas.</source>
-        <translation>Útvar je celý na plátne.</translation>
+        <source>Wholly on the canvas.</source>
+        <translation>Celý na plátne.</translation>
     </message>
     <message>
-        <source>The shape is partly on the canvas.</source>
-        <translation>Útvar je čiastočne na plátne.</translation>
+        <source>Partly on the canvas, %1 outside.</source>
+        <extracomment>%1 the one or two corners outside the canvas (&quot;B&quot;, or &quot;B and C&quot;).</extracomment>
+        <translation>Čiastočne na plátne, %1 mimo neho.</translation>
     </message>
     <message>
-        <source>The shape is not on the canvas.</source>
-        <translation>Útvar nie je na plátne.</translation>
+        <source>Partly on the canvas, only %1 inside.</source>
+        <extracomment>Three corners are outside the canvas; %1 the one on it.</extracomment>
+        <translation>Čiastočne na plátne, len %1 na ňom.</translation>
+    </message>
+    <message>
+        <source>Partly on the canvas, every corner outside.</source>
+        <extracomment>The shape crosses the canvas with all four corners outside it.</extracomment>
+        <translation>Čiastočne na plátne, všetky rohy mimo.</translation>
+    </message>
+    <message>
+        <source>Not on the canvas.</source>
+        <translation>Nie je na plátne.</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <extracomment>The end of a list of corners&apos; letters: %1 the one or more before (joined by commas), %2 the last.</extracomment>
+        <translation>%1 a %2</translation>
+    </message>
+    <message>
+        <source>Width %1, height %2.</source>
+        <extracomment>The shape&apos;s size on the canvas in pixels: %1 from its leftmost corner to its rightmost, %2 from its top corner to its bottom one.</extracomment>
+        <translation>Šírka %1, výška %2.</translation>
     </message>
     <message>
         <source>Nothing is drawn yet.</source>
@@ -243,9 +264,18 @@
         <translation>Zatiaľ nie je nič nakreslené.</translation>
     </message>
     <message>
-        <source>The canvas was cleared and nothing is drawn. The corners are now %1, %2, %3, %4.</source>
-        <extracomment>The canvas for screen readers after it was cleared and nothing drawn (a refused coordinate): %1 to %4 the corners as they now are.</extracomment>
-        <translation>Plátno bolo vymazané a nič nie je nakreslené. Rohy sú teraz %1, %2, %3, %4.</translation>
+        <source>The canvas was cleared and nothing is drawn. %5 The corners are now %1, %2, %3, %4.</source>
+        <extracomment>The canvas for screen readers after it was cleared and nothing drawn (a refused coordinate): %5 which corners took the boxes&apos; values (a sentence), %1 to %4 the corners as they now are.</extracomment>
+        <translation>Plátno bolo vymazané a nič nie je nakreslené. %5 Rohy sú teraz %1, %2, %3, %4.</translation>
+    </message>
+    <message>
+        <source>%1 took the new values.</source>
+        <extracomment>%1 the corners set from the boxes before the refused one (&quot;A&quot;, &quot;A and B&quot;, &quot;A, B and C&quot;).</extracomment>
+        <translation>Nové hodnoty má %1.</translation>
+    </message>
+    <message>
+        <source>No corner took new values.</source>
+        <translation>Žiadny roh nemá nové hodnoty.</translation>
     </message>
     <message>
         <source>This exercise needs JavaScript.</source>

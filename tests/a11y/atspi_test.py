@@ -67,10 +67,10 @@ try:
 
     # "kresli", then "zvacsi": each announces where the corners now are.
     press(kresli)
-    said = wait_for(lambda: next((d for d in descriptions if "A (100, 100), B (200, 100)" in d), None))
+    said = wait_for(lambda: next((d for d in descriptions if "A at 100, 100, B at 200, 100" in d), None))
     check(said is not None, "after kresli, an event announces the square: %r" % descriptions[-1:])
     press(zvacsi)
-    said = wait_for(lambda: next((d for d in descriptions if "B (205, 100), C (205, 205)" in d), None))
+    said = wait_for(lambda: next((d for d in descriptions if "B at 205, 100, C at 205, 205" in d), None))
     check(said is not None, "after zvacsi, an event announces the corners: %r" % descriptions[-1:])
 
     # A refused box: the report is an alert; Continue goes on, Quit ends.

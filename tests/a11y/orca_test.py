@@ -18,6 +18,7 @@ import subprocess
 import sys
 import tempfile
 import time
+import wave
 
 from accessibility import Checks, application, find, start_bus, wait_for
 
@@ -129,10 +130,12 @@ def answered(before, longest):
 # and fallen silent: what is said late is then never counted against the next
 # step.
 steps = []  # (what, check of what Orca said in the step)
-SHAPE = r"\bA \("
+# A corner as said: "A at 100, 100" in English, "A x 100, y 100" where the
+# decimal separator is a comma.
+SHAPE = r"\bA (at|x) "
 
 
-def step(what, keys, judge=None, text=None, silent=False, until=None):
+def step(what, keys, judge=None, text=None, silent=False, until=None, held=None):
     quiet()
     start_of_step = utterances()
     subprocess.run(["xdotool", "key", "Shift_R"], env=environment, check=True)
@@ -147,6 +150,12 @@ def step(what, keys, judge=None, text=None, silent=False, until=None):
         if not answered(before, 3 if silent else 10):
             continue
         quiet(0.3)
+    if held:
+        # Alt and a command's key held down past the keyboard's repeat delay:
+        # the server repeats the key, the command runs each time.
+        subprocess.run(["xdotool", "keydown", "alt", "keydown", held], env=environment, check=True)
+        time.sleep(1.5)
+        subprocess.run(["xdotool", "keyup", held, "keyup", "alt"], env=environment, check=True)
     if until:
         wait_for(lambda: any(re.search(until, line) for line in heard_lines()[start_of_step:]), 30)
     quiet()
@@ -160,15 +169,44 @@ def told_once(sentence):
     return judge
 
 
+# What is heard before the corners, in seconds of Debian's synthesizer at
+# Orca's default rate (175 words a minute) in the learner's language: where
+# the shape lies, which corners are off the canvas. A learner who presses
+# the next key after it has heard what matters.
+ANSWER_SECONDS = 4.0
+
+
+def seconds_to_say(text):
+    with tempfile.NamedTemporaryFile(suffix=".wav") as sound:
+        subprocess.run(["espeak-ng", "-v", LANGUAGE, "-s", "175", "-w", sound.name, text], check=True,
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        with wave.open(sound.name) as w:
+            return w.getnframes() / w.getframerate()
+
+
 def shape_told_once(also=None):
     def judge(said):
-        shapes = [s for s in said if re.search(SHAPE + r".*\bD \(", s)]
+        shapes = [s for s in said if re.search(SHAPE + r".*\bD (at|x) ", s)]
         if len(shapes) != 1:
             return False, "one shape spoken"
         if also and not shapes[0].endswith(also):
             return False, f"the shape spoken as {also!r}"
-        return True, "the new shape spoken once"
+        # What Orca said in answer to the command's key, before the corners:
+        # its own words ("notification"), where the shape lies. The echo of
+        # the keys pressed (which ends with a space), and what an earlier
+        # key in the step was answered with, come before.
+        at = said.index(shapes[0])
+        since_key = max([i + 1 for i, s in enumerate(said[:at]) if s.endswith(" ")], default=0)
+        before = " ".join(said[since_key:at] + [shapes[0][:re.search(SHAPE, shapes[0]).start()]])
+        answer = seconds_to_say(before)
+        if answer > ANSWER_SECONDS:
+            return False, f"where the shape lies heard within {ANSWER_SECONDS} s ({answer:.1f} s: {before!r})"
+        answers.append(answer)
+        return True, f"the new shape spoken once, where it lies in {answer:.1f} s"
     return judge
+
+
+answers = []
 
 
 # A Tab to a box is heard in few words: its name, role and value once, and
@@ -250,6 +288,9 @@ try:
             judge = None if PAGE and shortcut == "alt+9" else shape_told_once(turned)
             step(f"{place}, {shortcut}", [shortcut], judge, until=judge and SHAPE)
         step(f"{place}, alt+w says the shape again", ["alt+w"], shape_told_once(), until=SHAPE)
+    # A shortcut held down runs its command at the keyboard's repeat rate;
+    # only the last shape is said, once, as the key comes up.
+    step("alt and Right held", [], shape_told_once(), until=SHAPE, held="Right")
     # By the button itself: Space on the focused "kresli", then on "dolava".
     step("kresli pressed by Space", ["space"], shape_told_once(), until=SHAPE)
     step("Tab to dolava, pressed by Space", ["Tab", "space"], shape_told_once(), until=SHAPE)
@@ -285,7 +326,8 @@ try:
             check(True, "Quit closed the page's window")
         else:
             steps[-1] = ("Quit", told_once(ROW["exerciseEnded"]))
-            step("a shortcut after Quit", ["alt+k"], lambda said: (not any("A (" in s for s in said), "nothing said"),
+            step("a shortcut after Quit", ["alt+k"],
+                 lambda said: (not any(re.search(SHAPE, s) for s in said), "nothing said"),
                  silent=True)
     else:
         step("Quit", ["Tab", "Return"])
@@ -327,6 +369,8 @@ finally:
         if judge:
             ok, expected = judge(segment)
             check(ok, f"{what}: {expected} (Orca said {segment!r})")
+    if answers:
+        print(f"where the shape lies, heard in {min(answers):.1f} to {max(answers):.1f} s ({len(answers)} answers)")
     if os.environ.get("KEEP_ORCA_LOG"):
         shutil.copy(log, os.environ["KEEP_ORCA_LOG"])
         if os.path.exists(heard):

@@ -126,8 +126,8 @@ TEST(KeyboardLayout, AltAndTheKeyRunWhatItsLabelSays)
     ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
 
     // What ran, in order: each button's command, and each time the shape was
-    // said (by every command, which the window runs and says before this
-    // test hears the button, and by the key that asks for it alone).
+    // said (after every command, as its key comes up, and by the key that
+    // asks for it alone).
     QStringList ran;
     for (CommandButton* button : form.findChildren<CommandButton*>())
         QObject::connect(button, &CommandButton::triggered, &form, [&ran, button] { ran << button->objectName(); });
@@ -137,7 +137,7 @@ TEST(KeyboardLayout, AltAndTheKeyRunWhatItsLabelSays)
     // Every key is followed by Alt+Left, which is the same key on every
     // layout: once its command has run, whatever the key ran has run before.
     const QString moveLeft = QString::fromLatin1(kControls[rowOfShortcutKey("Left")].name);
-    const QStringList marker{kSaid, moveLeft};
+    const QStringList marker{moveLeft, kSaid};
     for (const QJsonValue entry : layout.value("keys").toArray()) {
         const QJsonArray key = entry.toArray();
         const QString runs = key[3].toString();
@@ -145,7 +145,7 @@ TEST(KeyboardLayout, AltAndTheKeyRunWhatItsLabelSays)
         if (runs == QLatin1String(splitShortcut(kSayShapeShortcut).key.data()))
             expected << kSaid;
         else if (!runs.isEmpty())
-            expected << kSaid << QString::fromLatin1(kControls[rowOfShortcutKey(runs.toStdString())].name);
+            expected << QString::fromLatin1(kControls[rowOfShortcutKey(runs.toStdString())].name) << kSaid;
         expected << marker;
         ran.clear();
         ASSERT_TRUE(run(QStringLiteral("xdotool"), {QStringLiteral("key"), "alt+" + key[0].toString()}));

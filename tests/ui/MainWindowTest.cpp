@@ -648,13 +648,19 @@ TEST_F(ShapeInWords, EachCommandTellsWhereTheCornersAre)
         const char* button;
         const char* described;
     } steps[] = {
-        {"Kresli_B", "The shape is wholly on the canvas. A (100, 100), B (200, 100), C (200, 200), D (100, 200)."},
-        {"button7", "The shape is wholly on the canvas. A (100, 100), B (205, 100), C (205, 205), D (100, 205)."},
-        // Rounded to tenths: B (199.866, 132.431) and so on.
+        {"Kresli_B",
+            "Wholly on the canvas. A at 100, 100, B at 200, 100, C at 200, 200, D at 100, 200. "
+            "Width 100, height 100."},
+        {"button7",
+            "Wholly on the canvas. A at 100, 100, B at 205, 100, C at 205, 205, D at 100, 205. "
+            "Width 105, height 105."},
+        // Rounded to tenths: B at 199.866, 132.431 and so on.
         {"button5",
-            "The shape is wholly on the canvas. A (100, 100), B (199.9, 132.4), C (167.4, 232.3), D (67.6, 199.9)."},
+            "Wholly on the canvas. A at 100, 100, B at 199.9, 132.4, C at 167.4, 232.3, D at 67.6, 199.9. "
+            "Width 132.3, height 132.3."},
         {"button1",
-            "The shape is wholly on the canvas. A (97, 100), B (196.9, 132.4), C (164.4, 232.3), D (64.6, 199.9)."},
+            "Wholly on the canvas. A at 97, 100, B at 196.9, 132.4, C at 164.4, 232.3, D at 64.6, 199.9. "
+            "Width 132.3, height 132.3."},
     };
     for (const auto& step : steps) {
         press(step.button);
@@ -672,14 +678,14 @@ TEST_F(ShapeInWords, FarCornersInfinityAndAFailedDrawAreSaid)
     type("C_X", "2147483647");
     click("Kresli_B");
     EXPECT_EQ(description(),
-        QStringLiteral("The shape is partly on the canvas. "
-                       "A (-2.15 times 10 to the power of 9, 100), B (2.15 times 10 to the power of 9, 100), "
-                       "C (2.15 times 10 to the power of 9, 200), D (100, 200)."));
+        QStringLiteral("Partly on the canvas, only D inside. "
+                       "A at -2.15 times 10 to the power of 9, 100, B at 2.15 times 10 to the power of 9, 100, "
+                       "C at 2.15 times 10 to the power of 9, 200, D at 100, 200. "
+                       "Width 4.29 times 10 to the power of 9, height 100."));
     for (int i = 0; i < 1400; ++i)
         click("button7");
     EXPECT_TRUE(description().contains(QStringLiteral("infinity"))) << description().toStdString();
-    EXPECT_TRUE(description().startsWith(QStringLiteral("The shape is not on the canvas.")))
-        << description().toStdString();
+    EXPECT_TRUE(description().startsWith(QStringLiteral("Not on the canvas."))) << description().toStdString();
     // Turning infinite corners twice leaves infinity minus infinity.
     click("button5");
     click("button5");
@@ -694,7 +700,8 @@ TEST_F(ShapeInWords, FarCornersInfinityAndAFailedDrawAreSaid)
     click("Kresli_B");
     ASSERT_TRUE(watcher.answered());
     EXPECT_TRUE(description().startsWith(
-        QStringLiteral("The canvas was cleared and nothing is drawn. The corners are now A (10, 20), B (")))
+        QStringLiteral("The canvas was cleared and nothing is drawn. A took the new values. The corners are now "
+                       "A at 10, 20, B at ")))
         << description().toStdString();
 }
 
@@ -1099,8 +1106,9 @@ TEST_F(InvalidCoordinate, ContinueLeavesWhiteCanvasPartialShapeAndTheBoxSelected
     EXPECT_TRUE(samePixels(canvas(), whiteWith({})));
     // Said as it shows: white, with the corners that took the boxes' values.
     EXPECT_EQ(control("pictureBox1")->accessibleDescription(),
-        "The canvas was cleared and nothing is drawn. The corners are now A (50, 100), B (250, 100), C (200, 200), "
-        "D (100, 200).");
+        "The canvas was cleared and nothing is drawn. A and B took the new values. The corners are now A at 50, "
+        "100, B at 250, 100, C at 200, 200, "
+        "D at 100, 200.");
     auto* box = control<QLineEdit>("C_X");
     EXPECT_EQ(form->focusWidget(), box);
     EXPECT_EQ(box->selectedText(), "12.5");

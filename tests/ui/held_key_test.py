@@ -57,7 +57,7 @@ try:
 
     # B began 100 pixels right of A; each turn is 0.314 radian clockwise.
     said = canvas.description
-    corners = [tuple(float(v) for v in m) for m in re.findall(r"\(([-0-9.]+), ([-0-9.]+)\)", said)]
+    corners = [tuple(float(v) for v in m) for m in re.findall(r"\b[A-D] at (-?[0-9]+(?:\.[0-9]+)?), (-?[0-9]+(?:\.[0-9]+)?)", said)]
     (ax, ay), (bx, by) = corners[0], corners[1]
     angle = math.atan2(by - ay, bx - ax) % (2 * math.pi)
     turns = round(angle / 0.314)

@@ -213,7 +213,11 @@ TEST_F(CoreInterface, TheShapeInWordsCrossesAsAMessage)
     EXPECT_NE(
         words.find("{\"text\":\"timesTenToThePower\",\"arguments\":[{\"units\":1,\"digits\":0"), std::string::npos)
         << words;
-    EXPECT_NE(words.find("{\"message\":{\"text\":\"partlyOnTheCanvas\",\"arguments\":[]}}]}"), std::string::npos)
+    // Which corners are outside, and the size, end the sentence.
+    EXPECT_NE(words.find("{\"message\":{\"text\":\"partlyOnTheCanvas\",\"arguments\":[{\"message\":{\"text\":"
+                         "\"cornerPair\",\"arguments\":[{\"verbatim\":\"A\"},{\"verbatim\":\"B\"}]}}]}},"
+                         "{\"message\":{\"text\":\"shapeSize\","),
+        std::string::npos)
         << words;
 }
 
@@ -234,7 +238,8 @@ TEST(CoreInterfaceControls, TheTableCrossesAsJson)
         std::string::npos)
         << json;
     // The key of the whole window that no control carries.
-    EXPECT_NE(json.find("\"sayShape\":{\"shortcut\":\"Alt+W\",\"key\":\"W\",\"meaning\":\"sayShapeMeaning\"}"),
+    EXPECT_NE(json.find("\"sayShape\":{\"shortcut\":\"Alt+W\",\"key\":\"W\",\"meaning\":\"sayShapeMeaning\"},"
+                        "\"heldKeyReleaseMissedMs\":1500,"),
         std::string::npos);
     // A box's name and description are the core's, as the window's are.
     EXPECT_NE(

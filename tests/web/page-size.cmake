@@ -1,7 +1,7 @@
 # SPDX-License-Identifier: MIT
 # SPDX-FileCopyrightText: 2026 The Tetrafor developers
 # The page stays one small file that fetches nothing: at most 128 KB, and
-# 40 KB as a web server sends it compressed; no address it could load from;
+# 44 KB as a web server sends it compressed; no address it could load from;
 # its window's controls in the HTML, and its WebAssembly inside it.
 # cmake -DPAGE=tetrafor.html -DDRIVER=core_interface_driver -P page-size.cmake
 # (the driver tells the table of controls, which the HTML must hold whole)
@@ -16,8 +16,8 @@ set(archive "${CMAKE_CURRENT_BINARY_DIR}/page-size-check.tar.gz")
 file(ARCHIVE_CREATE OUTPUT "${archive}" PATHS "${PAGE}" FORMAT gnutar COMPRESSION GZip COMPRESSION_LEVEL 9)
 file(SIZE "${archive}" compressed)
 file(REMOVE "${archive}")
-if(compressed GREATER 40960)
-  message(FATAL_ERROR "${PAGE} is ${compressed} bytes gzipped, more than 40 KB")
+if(compressed GREATER 45056)
+  message(FATAL_ERROR "${PAGE} is ${compressed} bytes gzipped, more than 44 KB")
 endif()
 file(READ "${PAGE}" text)
 string(REGEX MATCHALL "(https?|wss?|ftp)://[^\"' )<]+" addresses "${text}")

@@ -279,7 +279,7 @@ const CASES = [
       await s.checkCanvas('loading');
       await flow('Kresli_B', 'button2', 'button4')(s);
       // What a screen reader is told, once the commands have ended.
-      const told = 'The shape is wholly on the canvas. A (103, 97), B (203, 97), C (203, 197), D (103, 197).';
+      const told = 'Wholly on the canvas. A at 103, 97, B at 203, 97, C at 203, 197, D at 103, 197. Width 100, height 100.';
       await s.settle((t) => document.getElementById('shapeDescription').textContent.trim() === t, told);
       const description = await s.page.evaluate(() => ({
         live: document.getElementById('shapeDescription').textContent.trim(),
@@ -295,7 +295,7 @@ const CASES = [
       const atLoad = await live();
       s.expect(atLoad === '', `at load the live region says ${JSON.stringify(atLoad)}`);
       await flow('Kresli_B', 'button5')(s);
-      const turned = 'The shape is wholly on the canvas. A (100, 100), B (195.1, 130.9), C (164.2, 226), D (69.1, 195.1).';
+      const turned = 'Wholly on the canvas. A at 100, 100, B at 195.1, 130.9, C at 164.2, 226, D at 69.1, 195.1. Width 126, height 126.';
       await s.settle((t) => document.getElementById('shapeDescription').textContent.trim() === t, turned);
       // Said again: a change of the live region's text.
       await s.page.evaluate(() => {
@@ -343,20 +343,44 @@ const CASES = [
     },
   },
   {
-    name: 'a held Alt+P turns once per key repeat',
+    name: 'a held Alt+P turns once per key repeat, and its last shape is said once, as the key comes up',
     // WebDriver's key actions send no repeats.
     browsers: ['chromium', 'firefox'],
     run: async (s) => {
       await s.command('Kresli_B');
-      // A key already down sends its repeats.
+      await s.settle(() => document.getElementById('shapeDescription').textContent.trim() !== '', true);
+      // Every change of the live region from here on (emptied before it is
+      // written), and every text it is given.
+      await s.page.evaluate(() => {
+        const region = document.getElementById('shapeDescription');
+        window.saidInRegion = [];
+        window.regionChanges = 0;
+        new MutationObserver(() => {
+          ++window.regionChanges;
+          const text = region.textContent.trim();
+          if (text) window.saidInRegion.push(text);
+        }).observe(region, { childList: true, characterData: true, subtree: true });
+      });
+      // A key already down sends its repeats, at the X server's rate of 25 a
+      // second: the page's own timers run between them, as they do for a
+      // learner's held key.
       await s.page.keyboard.down('Alt');
       for (let i = 0; i < 12; ++i) {
         await s.expected.command('button5');
         await s.page.keyboard.down('KeyP');
+        await s.page.evaluate(() => new Promise((done) => setTimeout(done, 40)));
       }
+      const whileHeld = await s.page.evaluate(() => window.regionChanges);
       await s.page.keyboard.up('KeyP');
       await s.page.keyboard.up('Alt');
       await s.checkCanvas('Alt+P held for 12 presses');
+      await s.settle(() => window.saidInRegion.length > 0, true);
+      const said = await s.page.evaluate(() => ({
+        texts: window.saidInRegion,
+        shape: document.getElementById('pictureBox1').getAttribute('aria-description'),
+      }));
+      s.expect(whileHeld === 0 && said.texts.length === 1 && said.texts[0] === said.shape,
+        `said while held ${whileHeld} times, then ${JSON.stringify(said.texts)}`);
     },
   },
   {
@@ -592,7 +616,7 @@ const CASES = [
       await flow('Kresli_B')(s);
       // The corners as typed, read back in words: held to the numbers
       // themselves, not to a driver that shares the page's handling of signs.
-      const want = 'A (\u221220, 100), B (200, \u22125), C (12, 200), D (100, 200).';
+      const want = 'A at \u221220, 100, B at 200, \u22125, C at 12, 200, D at 100, 200. Width 220, height 205.';
       const said = () => document.getElementById('pictureBox1').getAttribute('aria-description') || '';
       await s.settle((w) => (document.getElementById('pictureBox1').getAttribute('aria-description') || '').endsWith(w), want);
       const words = await s.page.evaluate(said);
