@@ -316,6 +316,10 @@ try:
     step("kresli with 12.5", ["alt+k"], all_of(told_once(ROW["notAccepted"]), plain_sentence, no_isolates,
                                                mentions(continue_label)), until=re.escape(ROW["notAccepted"]))
     step("Continue", ["Return"], mentions("12"))
+    # The canvas it cleared, said as it is: nothing drawn, and which corners
+    # took the boxes' values before the refused one.
+    cleared = ROW["clearedAfterRefusedCX"]
+    step("alt+w after the refused kresli", ["alt+w"], told_once(cleared), until=re.escape(cleared))
     step("a text x, then kresli", ["alt+k"], text="x")
     if PAGE:
         # Firefox lets the page close a window that holds it alone; where it
