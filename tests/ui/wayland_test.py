@@ -18,10 +18,11 @@ import zlib
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "a11y"))
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from accessibility import Checks, application, find, press, start_bus, wait_for  # noqa: E402
+from accessibility import Checks, start_bus, wait_for  # noqa: E402
 from core_driver import CoreDriver  # noqa: E402
 
 PROGRAM, DRIVER = sys.argv[1:3]
+PRESS_NAMED = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "a11y", "press_named.py")
 APP_ID = "org.tetrafor.Tetrafor"
 check = Checks()
 
@@ -121,18 +122,15 @@ def run(scale, bus_environment):
             said = lambda: open(os.path.join(runtime, "protocol.log")).read()  # noqa: E731
             check(wait_for(lambda: 'set_app_id("%s")' % APP_ID in said(), 30),
                   name + ": the window tells the compositor its app id " + APP_ID)
-            # Asked of the bus afresh each time: an instance just ended may
-            # still be listed for a while on a busy machine, and an object got
-            # before the program had built its tree may stay without it.
-            application(pid=program.pid, seconds=30)
-
+            # Found and pressed by a process of its own each try: this one's
+            # view of the desktop, which follows the bus's signals, can miss
+            # a program that started after another ended (seen when the
+            # machine was busy with the rest of the suite).
             def kresli():
-                app = application(pid=program.pid, seconds=0.1)
-                return app and find(app, lambda a: a.name.startswith(DRAW["text"] + ","))
-            button = wait_for(kresli, 60)
-            if not check(button is not None, name + ": kresli is on the accessibility bus"):
+                return subprocess.run([sys.executable, PRESS_NAMED, str(program.pid), DRAW["text"] + ","],
+                                      env=bus_environment, capture_output=True, timeout=60).returncode == 0
+            if not check(wait_for(kresli, 90), name + ": kresli is on the accessibility bus, and pressed"):
                 return
-            press(button)
             # The screen, once it shows red: the canvas found by where the
             # square's first red pixel is, then held whole to the core's picture.
             spans = core.red_spans(CANVAS["width"] * scale, CANVAS["height"] * scale, scale)
