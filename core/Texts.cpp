@@ -86,10 +86,17 @@ Message spokenCoordinate(float value)
         return {value > 0 ? Text::Infinity : Text::MinusInfinity, {}};
     const double v = value;
     if (std::fabs(v) < 1e6) {
-        double tenths = std::round(v * 10.0) / 10.0;
-        if (tenths == 0.0)
-            tenths = 0.0; // never "-0"
-        return {Text::None, {Argument::of(Number{tenths, tenths == std::trunc(tenths) ? 0 : 1, false})}};
+        // In tenths, said as whole pixels and tenths in words: "12 point 5".
+        const double tenths = std::round(v * 10.0);
+        double whole = std::trunc(tenths / 10.0);
+        const double digit = std::fabs(tenths - whole * 10.0);
+        if (whole == 0.0)
+            whole = 0.0; // never "-0"
+        if (digit == 0.0)
+            return {Text::None, {Argument::of(Number{whole, 0, false})}};
+        if (tenths < 0.0 && whole == 0.0)
+            return {Text::NegativeDecimalInWords, {Argument::of(Number{digit, 0, false})}};
+        return {Text::DecimalInWords, {Argument::of(Number{whole, 0, false}), Argument::of(Number{digit, 0, false})}};
     }
     // The power of ten at or below |v|: floats reach only 3.4e38.
     int exponent = 6;

@@ -63,6 +63,8 @@ enum class Text {
     CannotStart,
     ShapeInWords,
     CornerAt,
+    DecimalInWords,
+    NegativeDecimalInWords,
     Undefined,
     Infinity,
     MinusInfinity,
@@ -148,6 +150,10 @@ inline constexpr auto kTexts = std::to_array<TextRow>({
     {Text::ShapeInWords, "shapeInWords", TETRAFOR_TRANSLATE_NOOP("Tetrafor", "%5 %1, %2, %3, %4. %6")},
     //: One corner: %1 its letter, %2 its x, %3 its y. Said aloud: no brackets, colons or semicolons, which a screen reader reads out; x and y told apart where the decimal separator is a comma.
     {Text::CornerAt, "cornerAt", TETRAFOR_TRANSLATE_NOOP("Tetrafor", "%1 at %2, %3")},
+    //: A coordinate with tenths, as it is said aloud: %1 the whole pixels (a whole number, perhaps negative), %2 the tenths (one digit). A screen reader reads a decimal separator out as a mark ("dot", "comma"), not as part of the number.
+    {Text::DecimalInWords, "decimalInWords", TETRAFOR_TRANSLATE_NOOP("Tetrafor", "%1 point %2")},
+    //: A coordinate between -1 and 0, as it is said aloud: %1 the tenths (one digit).
+    {Text::NegativeDecimalInWords, "negativeDecimalInWords", TETRAFOR_TRANSLATE_NOOP("Tetrafor", "minus 0 point %1")},
     {Text::Undefined, "undefined", TETRAFOR_TRANSLATE_NOOP("Tetrafor", "undefined")},
     {Text::Infinity, "infinity", TETRAFOR_TRANSLATE_NOOP("Tetrafor", "infinity")},
     {Text::MinusInfinity, "minusInfinity", TETRAFOR_TRANSLATE_NOOP("Tetrafor", "minus infinity")},

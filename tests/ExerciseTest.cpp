@@ -206,7 +206,7 @@ TEST_P(ShapeInWords, SaysTheCornersAndWhereTheShapeLies)
 INSTANTIATE_TEST_SUITE_P(Canvas, ShapeInWords, ::testing::Values(
     WordsCase{"start", {}, "Not on the canvas. A at 0, 0, B at 0, 0, C at 0, 0, D at 0, 0. Width 0, height 0."},
     WordsCase{"turnedSquare", Goldens::fromTheSquare("turnPlus"),
-              "Wholly on the canvas. A at 100, 100, B at 195.1, 130.9, C at 164.2, 226, D at 69.1, 195.1. "
+              "Wholly on the canvas. A at 100, 100, B at 195 point 1, 130 point 9, C at 164 point 2, 226, D at 69 point 1, 195 point 1. "
               "Width 126, height 126."},
     WordsCase{"nearTheRightEdgeAboveTheBottom", {{{540, 100}, {552, 100}, {552, 200}, {540, 200}}},
               "Wholly on the canvas. A at 540, 100, B at 552, 100, C at 552, 200, D at 540, 200. Width 12, height 100."},
@@ -220,13 +220,13 @@ INSTANTIATE_TEST_SUITE_P(Canvas, ShapeInWords, ::testing::Values(
               "D at 500, 200. Width 100, height 100."},
     WordsCase{"threeCornersOutside", {{{100, 100}, {-10, 100}, {-10, -10.5f}, {100, -10.5f}}},
               "Partly on the canvas, only A inside. A at 100, 100, B at -10, 100, "
-              "C at -10, -10.5, D at 100, -10.5. Width 110, height 110.5."},
+              "C at -10, -10 point 5, D at 100, -10 point 5. Width 110, height 110 point 5."},
     WordsCase{"theBottomRightCorner", {{{540, 516}, {552, 516}, {552, 528}, {540, 528}}},
               "Wholly on the canvas. A at 540, 516, B at 552, 516, C at 552, 528, D at 540, 528. Width 12, height 12."},
     WordsCase{"justPastTheRightEdge", {{{552.5f, 100}, {560, 100}, {560, 200}, {552.5f, 200}}},
-              "Not on the canvas. A at 552.5, 100, B at 560, 100, C at 560, 200, D at 552.5, 200. Width 7.5, height 100."},
+              "Not on the canvas. A at 552 point 5, 100, B at 560, 100, C at 560, 200, D at 552 point 5, 200. Width 7 point 5, height 100."},
     WordsCase{"tenthsNeverMinusZero", {{{-0.04f, 0.05f}, {-0.06f, 999999.94f}, {1e6f, -1.234e30f}, {9.996e10f, 0}}},
-              "Not on the canvas. A at 0, 0.1, B at -0.1, 999999.9, "
+              "Not on the canvas. A at 0, 0 point 1, B at minus 0 point 1, 999999 point 9, "
               "C at 1 times 10 to the power of 6, -1.23 times 10 to the power of 30, D at 1 times 10 to the power of 11, 0. "
               "Width 1 times 10 to the power of 11, height 1.23 times 10 to the power of 30."},
     // A power of ten is said as one times itself, not as ten times the one below.

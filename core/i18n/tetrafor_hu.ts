@@ -210,6 +210,16 @@
         <translation>%1 x %2, y %3</translation>
     </message>
     <message>
+        <source>%1 point %2</source>
+        <extracomment>A coordinate with tenths, as it is said aloud: %1 the whole pixels (a whole number, perhaps negative), %2 the tenths (one digit). A screen reader reads a decimal separator out as a mark (&quot;dot&quot;, &quot;comma&quot;), not as part of the number.</extracomment>
+        <translation>%1 egész %2</translation>
+    </message>
+    <message>
+        <source>minus 0 point %1</source>
+        <extracomment>A coordinate between -1 and 0, as it is said aloud: %1 the tenths (one digit).</extracomment>
+        <translation>mínusz 0 egész %1</translation>
+    </message>
+    <message>
         <source>undefined</source>
         <translation>nem meghatározott</translation>
     </message>

@@ -656,11 +656,13 @@ TEST_F(ShapeInWords, EachCommandTellsWhereTheCornersAre)
             "Width 105, height 105."},
         // Rounded to tenths: B at 199.866, 132.431 and so on.
         {"button5",
-            "Wholly on the canvas. A at 100, 100, B at 199.9, 132.4, C at 167.4, 232.3, D at 67.6, 199.9. "
-            "Width 132.3, height 132.3."},
+            "Wholly on the canvas. A at 100, 100, B at 199 point 9, 132 point 4, C at 167 point 4, 232 point 3, D at "
+            "67 point 6, 199 point 9. "
+            "Width 132 point 3, height 132 point 3."},
         {"button1",
-            "Wholly on the canvas. A at 97, 100, B at 196.9, 132.4, C at 164.4, 232.3, D at 64.6, 199.9. "
-            "Width 132.3, height 132.3."},
+            "Wholly on the canvas. A at 97, 100, B at 196 point 9, 132 point 4, C at 164 point 4, 232 point 3, D at 64 "
+            "point 6, 199 point 9. "
+            "Width 132 point 3, height 132 point 3."},
     };
     for (const auto& step : steps) {
         press(step.button);

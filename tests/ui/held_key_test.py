@@ -57,7 +57,15 @@ try:
 
     # B began 100 pixels right of A; each turn is 0.314 radian clockwise.
     said = canvas.description
-    corners = [tuple(float(v) for v in m) for m in re.findall(r"\b[A-D] at (-?[0-9]+(?:\.[0-9]+)?), (-?[0-9]+(?:\.[0-9]+)?)", said)]
+    # Each coordinate as said: "100", "-12", "199 point 9", "minus 0 point 5".
+    number = r"(minus 0 point [0-9]|-?[0-9]+(?: point [0-9])?)"
+
+    def value(words):
+        negative = words.startswith("minus ")
+        whole, _, tenths = words.removeprefix("minus ").partition(" point ")
+        magnitude = abs(int(whole)) + int(tenths or 0) / 10
+        return -magnitude if negative or whole.startswith("-") else magnitude
+    corners = [(value(x), value(y)) for x, y in re.findall(r"\b[A-D] at %s, %s" % (number, number), said)]
     (ax, ay), (bx, by) = corners[0], corners[1]
     angle = math.atan2(by - ay, bx - ax) % (2 * math.pi)
     turns = round(angle / 0.314)

@@ -295,7 +295,7 @@ const CASES = [
       const atLoad = await live();
       s.expect(atLoad === '', `at load the live region says ${JSON.stringify(atLoad)}`);
       await flow('Kresli_B', 'button5')(s);
-      const turned = 'Wholly on the canvas. A at 100, 100, B at 195.1, 130.9, C at 164.2, 226, D at 69.1, 195.1. Width 126, height 126.';
+      const turned = 'Wholly on the canvas. A at 100, 100, B at 195 point 1, 130 point 9, C at 164 point 2, 226, D at 69 point 1, 195 point 1. Width 126, height 126.';
       await s.settle((t) => document.getElementById('shapeDescription').textContent.trim() === t, turned);
       // Said again: a change of the live region's text.
       await s.page.evaluate(() => {
