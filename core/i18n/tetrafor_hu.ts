@@ -276,7 +276,7 @@
     <message>
         <source>The canvas was cleared and nothing is drawn. %5 The corners are now %1, %2, %3, %4.</source>
         <extracomment>The canvas for screen readers after it was cleared and nothing drawn (a refused coordinate): %5 which corners took the boxes&apos; values (a sentence), %1 to %4 the corners as they now are.</extracomment>
-        <translation>A vászon törölve lett, és semmi sincs rajzolva. %5 A csúcsok most %1, %2, %3, %4.</translation>
+        <translation>A vászon törölve, semmi sincs rajzolva. %5 A csúcsok most %1, %2, %3, %4.</translation>
     </message>
     <message>
         <source>%1 took the new values.</source>

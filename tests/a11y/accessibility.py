@@ -104,6 +104,24 @@ def application(name="tetrafor", seconds=20, pid=None):
     return wait_for(lambda: next((a for a in pyatspi.Registry.getDesktop(0) if ours(a)), None), seconds, events=True)
 
 
+# What is said first after a command (where the shape lies) is heard within
+# this many seconds, timed by seconds_to_say().
+ANSWER_SECONDS = 4.0
+
+
+def seconds_to_say(text, language):
+    """How long espeak-ng, Debian's synthesizer, takes to say the text in the
+    language at Orca's default rate (175 words a minute)."""
+    import tempfile
+    import wave
+
+    with tempfile.NamedTemporaryFile(suffix=".wav") as sound:
+        subprocess.run(["espeak-ng", "-v", language, "-s", "175", "-w", sound.name, text], check=True,
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        with wave.open(sound.name) as w:
+            return w.getnframes() / w.getframerate()
+
+
 def start_bus(env=None, **options):
     """This session's accessibility bus (the registry starts on demand), once
     it answers on the session bus."""

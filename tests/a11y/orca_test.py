@@ -18,9 +18,8 @@ import subprocess
 import sys
 import tempfile
 import time
-import wave
 
-from accessibility import Checks, application, find, start_bus, wait_for
+from accessibility import ANSWER_SECONDS, Checks, application, find, seconds_to_say, start_bus, wait_for
 
 PROGRAM, LANGUAGE = sys.argv[1], sys.argv[2]
 PAGE = PROGRAM.endswith(".html")
@@ -169,21 +168,9 @@ def told_once(sentence):
     return judge
 
 
-# What is heard before the corners, in seconds of Debian's synthesizer at
-# Orca's default rate (175 words a minute) in the learner's language: where
-# the shape lies, which corners are off the canvas. A learner who presses
+# What is heard before the corners (where the shape lies, which corners are
+# off the canvas) is held to ANSWER_SECONDS of speech: a learner who presses
 # the next key after it has heard what matters.
-ANSWER_SECONDS = 4.0
-
-
-def seconds_to_say(text):
-    with tempfile.NamedTemporaryFile(suffix=".wav") as sound:
-        subprocess.run(["espeak-ng", "-v", LANGUAGE, "-s", "175", "-w", sound.name, text], check=True,
-                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        with wave.open(sound.name) as w:
-            return w.getnframes() / w.getframerate()
-
-
 def shape_told_once(also=None):
     def judge(said):
         shapes = [s for s in said if re.search(SHAPE + r".*\bD (at|x) ", s)]
@@ -198,7 +185,7 @@ def shape_told_once(also=None):
         at = said.index(shapes[0])
         since_key = max([i + 1 for i, s in enumerate(said[:at]) if s.endswith(" ")], default=0)
         before = " ".join(said[since_key:at] + [shapes[0][:re.search(SHAPE, shapes[0]).start()]])
-        answer = seconds_to_say(before)
+        answer = seconds_to_say(before, LANGUAGE)
         if answer > ANSWER_SECONDS:
             return False, f"where the shape lies heard within {ANSWER_SECONDS} s ({answer:.1f} s: {before!r})"
         answers.append(answer)

@@ -14,6 +14,7 @@
 //   dump W H R           the same spans, as "y x0 x1" triples on one line
 //   placement W H        → 0 wholly, 1 partly, 2 not at all
 //   controls             → the table of controls, as the page gets it (JSON)
+//   words                → what the canvas shows, in words (a message as JSON)
 // A NaN corner is written "nan", whatever its bits: compilers differ in the
 // sign and payload they give a NaN, and no picture depends on them.
 #include "CoreInterface.h"
@@ -158,6 +159,8 @@ int main()
                 for (int i = 0; i < 3 * count; ++i)
                     answer += (i ? " " : "") + std::to_string(data[i]);
             }
+        } else if (request == "words") {
+            answer = tetrafor_shape_in_words();
         } else if (request == "controls") {
             answer = tetrafor_controls();
         } else if (request == "placement") {
