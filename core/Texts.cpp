@@ -54,16 +54,19 @@ Argument Argument::of(Message message)
 
 namespace {
 
-// The fewest digits after the point, at most `most`, that write an already
-// rounded value back as itself.
-int digitsFor(double value, int most)
+// A count of tenths, said as whole units and tenths in words ("12 point
+// 5"): a screen reader reads a decimal point or comma out as a mark.
+Message tenthsInWords(double tenths)
 {
-    double scaled = value;
-    for (int digits = 0; digits < most; ++digits, scaled *= 10) {
-        if (std::fabs(scaled - std::round(scaled)) < 1e-9 * std::fmax(1.0, std::fabs(scaled)))
-            return digits;
-    }
-    return most;
+    double whole = std::trunc(tenths / 10.0);
+    const double digit = std::fabs(tenths - whole * 10.0);
+    if (whole == 0.0)
+        whole = 0.0; // never "-0"
+    if (digit == 0.0)
+        return {Text::None, {Argument::of(Number{whole, 0, false})}};
+    if (tenths < 0.0 && whole == 0.0)
+        return {Text::NegativeDecimalInWords, {Argument::of(Number{digit, 0, false})}};
+    return {Text::DecimalInWords, {Argument::of(Number{whole, 0, false}), Argument::of(Number{digit, 0, false})}};
 }
 
 constexpr auto kPowersOfTen = [] {
@@ -85,33 +88,21 @@ Message spokenCoordinate(float value)
     if (std::isinf(value))
         return {value > 0 ? Text::Infinity : Text::MinusInfinity, {}};
     const double v = value;
-    if (std::fabs(v) < 1e6) {
-        // In tenths, said as whole pixels and tenths in words: "12 point 5".
-        const double tenths = std::round(v * 10.0);
-        double whole = std::trunc(tenths / 10.0);
-        const double digit = std::fabs(tenths - whole * 10.0);
-        if (whole == 0.0)
-            whole = 0.0; // never "-0"
-        if (digit == 0.0)
-            return {Text::None, {Argument::of(Number{whole, 0, false})}};
-        if (tenths < 0.0 && whole == 0.0)
-            return {Text::NegativeDecimalInWords, {Argument::of(Number{digit, 0, false})}};
-        return {Text::DecimalInWords, {Argument::of(Number{whole, 0, false}), Argument::of(Number{digit, 0, false})}};
-    }
+    if (std::fabs(v) < 1e6)
+        return tenthsInWords(std::round(v * 10.0));
     // The power of ten at or below |v|: floats reach only 3.4e38.
     int exponent = 6;
     while (exponent < 38 && kPowersOfTen[exponent + 1] <= std::fabs(v))
         ++exponent;
-    double mantissa = std::round(v / kPowersOfTen[exponent] * 100.0) / 100.0;
-    // 9.996e10 is said as 1 times 10 to the power of 11, not as 10 times the
+    double tenths = std::round(v / kPowersOfTen[exponent] * 10.0);
+    // 9.96e10 is said as 1 times 10 to the power of 11, not as 10 times the
     // power below.
-    if (std::fabs(mantissa) >= 10.0 && exponent < 38) {
+    if (std::fabs(tenths) >= 100.0 && exponent < 38) {
         ++exponent;
-        mantissa = std::round(v / kPowersOfTen[exponent] * 100.0) / 100.0;
+        tenths = std::round(v / kPowersOfTen[exponent] * 10.0);
     }
     return {Text::TimesTenToThePower,
-        {Argument::of(Number{mantissa, digitsFor(mantissa, 2), false}),
-            Argument::of(Number{double(exponent), 0, false})}};
+        {Argument::of(tenthsInWords(tenths)), Argument::of(Number{double(exponent), 0, false})}};
 }
 
 std::string cornerLetter(std::size_t corner) { return std::string(1, static_cast<char>('A' + corner)); }

@@ -225,8 +225,8 @@ struct Message {
 };
 
 // A coordinate as said to someone who cannot see the canvas: to a tenth of a
-// pixel below a million, else as a mantissa of at most three significant
-// digits times a power of ten; infinity and NaN in words.
+// pixel below a million, else briefly, as a mantissa of two significant
+// digits times a power of ten; tenths, infinity and NaN in words.
 Message spokenCoordinate(float value);
 
 // A corner's letter, A to D.

@@ -227,12 +227,12 @@ INSTANTIATE_TEST_SUITE_P(Canvas, ShapeInWords, ::testing::Values(
               "Not on the canvas. A at 552 point 5, 100, B at 560, 100, C at 560, 200, D at 552 point 5, 200. Width 7 point 5, height 100."},
     WordsCase{"tenthsNeverMinusZero", {{{-0.04f, 0.05f}, {-0.06f, 999999.94f}, {1e6f, -1.234e30f}, {9.996e10f, 0}}},
               "Not on the canvas. A at 0, 0 point 1, B at minus 0 point 1, 999999 point 9, "
-              "C at 1 times 10 to the power of 6, -1.23 times 10 to the power of 30, D at 1 times 10 to the power of 11, 0. "
-              "Width 1 times 10 to the power of 11, height 1.23 times 10 to the power of 30."},
+              "C at 1 times 10 to the power of 6, -1 point 2 times 10 to the power of 30, D at 1 times 10 to the power of 11, 0. "
+              "Width 1 times 10 to the power of 11, height 1 point 2 times 10 to the power of 30."},
     // A power of ten is said as one times itself, not as ten times the one below.
     WordsCase{"powersOfTenAtTheirBoundaries", {{{1e7f, -1e7f}, {1e8f, -1}, {1.5e7f, -2}, {0, -3}}},
               "Not on the canvas. A at 1 times 10 to the power of 7, -1 times 10 to the power of 7, "
-              "B at 1 times 10 to the power of 8, -1, C at 1.5 times 10 to the power of 7, -2, D at 0, -3. "
+              "B at 1 times 10 to the power of 8, -1, C at 1 point 5 times 10 to the power of 7, -2, D at 0, -3. "
               "Width 1 times 10 to the power of 8, height 1 times 10 to the power of 7."},
     WordsCase{"infinityAndNaN", {{{kInf, -kInf}, {std::nanf(""), 0}, {0, 0}, {0, 0}}},
               "Not on the canvas. A at infinity, minus infinity, B at undefined, 0, C at 0, 0, D at 0, 0. "

@@ -680,10 +680,11 @@ TEST_F(ShapeInWords, FarCornersInfinityAndAFailedDrawAreSaid)
     type("C_X", "2147483647");
     click("Kresli_B");
     EXPECT_EQ(description(),
-        QStringLiteral("Partly on the canvas, only D inside. "
-                       "A at -2.15 times 10 to the power of 9, 100, B at 2.15 times 10 to the power of 9, 100, "
-                       "C at 2.15 times 10 to the power of 9, 200, D at 100, 200. "
-                       "Width 4.29 times 10 to the power of 9, height 100."));
+        QStringLiteral(
+            "Partly on the canvas, only D inside. "
+            "A at -2 point 1 times 10 to the power of 9, 100, B at 2 point 1 times 10 to the power of 9, 100, "
+            "C at 2 point 1 times 10 to the power of 9, 200, D at 100, 200. "
+            "Width 4 point 3 times 10 to the power of 9, height 100."));
     for (int i = 0; i < 1400; ++i)
         click("button7");
     EXPECT_TRUE(description().contains(QStringLiteral("infinity"))) << description().toStdString();

@@ -210,8 +210,9 @@ TEST_F(CoreInterface, TheShapeInWordsCrossesAsAMessage)
             0),
         0u)
         << words;
-    EXPECT_NE(
-        words.find("{\"text\":\"timesTenToThePower\",\"arguments\":[{\"units\":1,\"digits\":0"), std::string::npos)
+    EXPECT_NE(words.find("{\"text\":\"timesTenToThePower\",\"arguments\":[{\"message\":{\"text\":\"none\","
+                         "\"arguments\":[{\"units\":1,\"digits\":0"),
+        std::string::npos)
         << words;
     // Which corners are outside, and the size, end the sentence.
     EXPECT_NE(words.find("{\"message\":{\"text\":\"partlyOnTheCanvas\",\"arguments\":[{\"message\":{\"text\":"
