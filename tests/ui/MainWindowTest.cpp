@@ -771,6 +771,64 @@ TEST_F(Window, ShortcutsRunTheirCommandsAtOnceAndInTheirOrder)
     EXPECT_FALSE(control<QPushButton>("button8")->isDown()) << "the pressed look ends";
 }
 
+// A shortcut held down: the window runs its command at every repeat, and a
+// screen reader is told only the last shape, once, as the key comes up (or,
+// if its release never reaches the window, a moment after the last repeat).
+TEST_F(Window, AHeldShortcutIsSaidOnceAsItsKeyComesUp)
+{
+    activate();
+    click("Kresli_B");
+    auto* announcer = form->findChild<QWidget*>(QStringLiteral("shapeAnnouncer"));
+    ASSERT_NE(announcer, nullptr);
+    int said = 0;
+    QString last;
+    struct Counter : QObject {
+        std::function<void()> shown;
+        bool eventFilter(QObject* watched, QEvent* event) override
+        {
+            if (event->type() == QEvent::Show)
+                shown();
+            return QObject::eventFilter(watched, event);
+        }
+    } counter;
+    counter.shown = [&] {
+        ++said;
+        last = announcer->accessibleName();
+    };
+    announcer->installEventFilter(&counter);
+    auto key = [&](QEvent::Type type, bool repeat) {
+        QKeyEvent event(type, Qt::Key_P, Qt::AltModifier, QStringLiteral("p"), repeat);
+        QApplication::sendEvent(QApplication::focusWidget() ? QApplication::focusWidget() : form.get(), &event);
+    };
+
+    for (const bool releaseArrives : {true, false}) {
+        said = 0;
+        key(QEvent::KeyPress, false);
+        for (int i = 0; i < 5; ++i) {
+            key(QEvent::KeyRelease, true);
+            key(QEvent::KeyPress, true);
+        }
+        QApplication::processEvents();
+        EXPECT_EQ(said, 0) << "said while the key is held";
+        if (releaseArrives) {
+            key(QEvent::KeyRelease, false);
+            EXPECT_EQ(said, 1);
+        } else {
+            EXPECT_TRUE(QTest::qWaitFor([&] { return said > 0; }, 10000)) << "the last shape is said in the end";
+            EXPECT_EQ(said, 1);
+        }
+        EXPECT_EQ(last, control("pictureBox1")->accessibleDescription());
+    }
+    // Six turns each time, and a click is said at once.
+    EXPECT_EQ(control("pictureBox1")->accessibleDescription(),
+        wordsAfter({Command::Draw, Command::TurnPlus, Command::TurnPlus, Command::TurnPlus, Command::TurnPlus,
+            Command::TurnPlus, Command::TurnPlus, Command::TurnPlus, Command::TurnPlus, Command::TurnPlus,
+            Command::TurnPlus, Command::TurnPlus, Command::TurnPlus}));
+    said = 0;
+    click("button2");
+    EXPECT_EQ(said, 1);
+}
+
 // Every shortcut of the table, pressed as the key its text names.
 std::vector<ShortcutCase> shortcutCases()
 {
