@@ -191,7 +191,9 @@ Message Exercise::canvasInWords() const
         return {Text::NothingDrawnYet, {}};
     Message words{Text::NothingDrawn, cornersInWords()};
     // Which corners the refused command set: those before the refused box's.
-    const std::string set = std::string("ABC").substr(0, refusedBox_ ? *refusedBox_ / 2 : 0);
+    std::string set;
+    for (std::size_t i = 0; refusedBox_ && i < *refusedBox_ / 2; ++i)
+        set += cornerLetter(i);
     Message taken{Text::NoCornerTookNewValues, {}};
     if (!set.empty())
         taken = {Text::CornersTookNewValues, {lettersInWords(set)}};
