@@ -6,6 +6,7 @@
 #include "CanvasAccessible.h"
 #include "CommandButton.h"
 #include "ControlTable.h"
+#include "ControlWords.h"
 #include "CoordinateBox.h"
 #include "ErrorReport.h"
 #include "MessageText.h"
@@ -62,39 +63,24 @@ constexpr int kFormFontPixels = 11;
 // Qt's font substitution picks the nearest one installed.
 QFont largeButtonFont() { return QFont(QStringLiteral("Microsoft Sans Serif"), 15); }
 
-// What a screen reader speaks and a tooltip shows. A box is named by the
-// corner and axis it holds, in the same words as the report uses, and
-// described by its unit alone: on each Tab the name is heard once, not
-// again in the description; its tooltip says it all. A button by its label
-// and what it does; the tooltip adds its shortcut.
+// What a screen reader speaks and a tooltip shows, as the core words it;
+// shortcuts are written as the desktop writes keys.
 void describe(QWidget* control, const ControlSpec& spec)
 {
-    if (spec.kind == ControlKind::CoordinateBox) {
-        const std::size_t box = coordinateBoxIndex(spec.name).value();
-        control->setAccessibleName(messageText(boxName(box)));
-        control->setAccessibleDescription(textOf(Text::BoxUnit));
-        control->setToolTip(messageText(boxDescription(box)));
-    } else if (auto* button = qobject_cast<QPushButton*>(control)) {
-        // The name says it all: its label, then what it does. The description
-        // adds only the shortcut; without one, there is none (a tooltip would
-        // stand in for it, read again).
-        button->setAccessibleName(messageText(buttonName(spec.text, spec.meaning)));
-        const QString meaning = textOf(spec.meaning);
-        if (!spec.shortcut.empty()) {
-            button->setShortcut(QKeySequence(latin1(spec.shortcut), QKeySequence::PortableText));
-            const QString shortcut = button->shortcut().toString(QKeySequence::NativeText);
-            button->setAccessibleDescription(shortcut);
-            button->setToolTip(messageText({Text::MeaningWithShortcut,
-                {Argument::verbatim(meaning.toStdString()), Argument::verbatim(shortcut.toStdString())}}));
-        }
-    } else {
-        control->setAccessibleName(textOf(Text::Canvas));
-        control->setToolTip(messageText({Text::MeaningWithShortcut,
-            {Argument::verbatim(textOf(Text::SayShapeMeaning).toStdString()),
-                Argument::verbatim(QKeySequence(latin1(kSayShapeShortcut), QKeySequence::PortableText)
-                                       .toString(QKeySequence::NativeText)
-                                       .toStdString())}}));
+    const std::string_view tableShortcut = spec.kind == ControlKind::Canvas ? kSayShapeShortcut : spec.shortcut;
+    QString shortcut;
+    if (!tableShortcut.empty()) {
+        const QKeySequence keys(latin1(tableShortcut), QKeySequence::PortableText);
+        if (auto* button = qobject_cast<QPushButton*>(control))
+            button->setShortcut(keys);
+        shortcut = keys.toString(QKeySequence::NativeText);
     }
+    const ControlWords words = controlWords(spec, shortcut.toStdString());
+    control->setAccessibleName(messageText(words.name));
+    if (words.description)
+        control->setAccessibleDescription(messageText(*words.description));
+    if (words.tooltip)
+        control->setToolTip(messageText(*words.tooltip));
 }
 
 } // namespace

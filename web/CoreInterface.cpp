@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Tetrafor developers
 #include "CoreInterface.h"
 
+#include "ControlWords.h"
 #include "Exercise.h"
 #include "Raster.h"
 #include "ShortcutKeys.h"
@@ -141,13 +142,13 @@ std::string controlsJson()
             + std::to_string(c.narrow.span) + ']';
         out += ",\"meaning\":";
         appendJsonString(out, kTexts[static_cast<std::size_t>(c.meaning)].key);
-        if (c.kind == ControlKind::CoordinateBox) {
-            const std::size_t box = coordinateBoxIndex(c.name).value();
-            out += ",\"box\":" + std::to_string(box);
-            out += ",\"label\":" + toJson(boxName(box)) + ",\"description\":" + toJson(boxDescription(box));
-        } else if (c.kind == ControlKind::Button) {
-            out += ",\"label\":" + toJson(buttonName(c.text, c.meaning));
-        }
+        if (c.kind == ControlKind::CoordinateBox)
+            out += ",\"box\":" + std::to_string(coordinateBoxIndex(c.name).value());
+        // The page writes shortcuts as the table does.
+        const ControlWords words = controlWords(c, c.kind == ControlKind::Canvas ? kSayShapeShortcut : c.shortcut);
+        auto optional = [](const std::optional<Message>& m) { return m ? toJson(*m) : std::string("null"); };
+        out += ",\"label\":" + toJson(words.name) + ",\"description\":" + optional(words.description)
+            + ",\"tooltip\":" + optional(words.tooltip);
         out += '}';
     }
     return out + "]}";

@@ -119,8 +119,8 @@ const layout = {
   texts: table.texts,
   sayShape: table.sayShape,
   heldKeyReleaseMissedMs: table.heldKeyReleaseMissedMs,
-  controls: table.controls.map(({ kind, name, box, command, readsBoxes, shortcut, key, meaning, label, description }) => ({
-    kind, name, box, command, readsBoxes, shortcut, key, meaning, label, description,
+  controls: table.controls.map(({ kind, name, box, command, readsBoxes, shortcut, key, label, description, tooltip }) => ({
+    kind, name, box, command, readsBoxes, shortcut, key, label, description, tooltip,
   })),
 };
 

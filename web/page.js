@@ -150,28 +150,17 @@
     form.setAttribute('aria-label', t('programName'));
     layout.controls.forEach((control, row) => {
       const element = document.getElementById(control.name);
+      // Named, described and given a tooltip as the core words them.
+      element.setAttribute('aria-label', written(control.label));
+      if (control.description) element.setAttribute('aria-description', written(control.description));
+      if (control.tooltip) element.title = written(control.tooltip);
       if (control.kind === 'canvas') {
         canvas = { element, width: element.width, height: element.height };
-        element.setAttribute('aria-label', t('canvas'));
-        element.title = arg(t('meaningWithShortcut'), t(layout.sayShape.meaning), layout.sayShape.shortcut);
         element.setAttribute('aria-keyshortcuts', layout.sayShape.shortcut);
       } else if (control.kind === 'box') {
         boxes[control.box] = element;
-        // Described by its unit alone, for screen readers (the name says
-        // the corner and axis); the tooltip says it all.
-        element.setAttribute('aria-label', written(control.label));
-        element.setAttribute('aria-description', t('boxUnit'));
-        element.title = written(control.description);
         element.addEventListener('beforeinput', (event) => handlers.insert(event, control.box));
       } else {
-        // Named by its label, then what it does; described by its shortcut
-        // alone, and without one not at all (a title would stand in, read
-        // again).
-        element.setAttribute('aria-label', written(control.label));
-        if (control.shortcut) {
-          element.setAttribute('aria-description', control.shortcut);
-          element.title = arg(t('meaningWithShortcut'), t(control.meaning), control.shortcut);
-        }
         if (control.command) element.addEventListener('click', () => handlers.command(row));
       }
       elements[control.name] = element;

@@ -235,18 +235,28 @@ TEST(CoreInterfaceControls, TheTableCrossesAsJson)
                         "\"shortcut\":\"Alt+Left\","
                         "\"key\":\"Left\",\"narrow\":[7,0,2],\"meaning\":\"moveLeftMeaning\",\"label\":{\"text\":"
                         "\"labelAndMeaning\",\"arguments\":[{\"verbatim\":"
-                        "\"dolava\"},{\"message\":{\"text\":\"moveLeftMeaning\",\"arguments\":[]}}]}}"),
+                        "\"dolava\"},{\"message\":{\"text\":\"moveLeftMeaning\",\"arguments\":[]}}]},"
+                        "\"description\":{\"text\":\"none\",\"arguments\":[{\"verbatim\":\"Alt+Left\"}]},"
+                        "\"tooltip\":{\"text\":\"meaningWithShortcut\",\"arguments\":[{\"message\":{\"text\":"
+                        "\"moveLeftMeaning\",\"arguments\":[]}},{\"verbatim\":\"Alt+Left\"}]}}"),
         std::string::npos)
         << json;
     // The key of the whole window that no control carries.
     EXPECT_NE(json.find("\"sayShape\":{\"shortcut\":\"Alt+W\",\"key\":\"W\",\"meaning\":\"sayShapeMeaning\"},"
                         "\"heldKeyReleaseMissedMs\":1500,"),
         std::string::npos);
-    // A box's name and description are the core's, as the window's are.
+    // A box's name, description and tooltip are the core's, as the window's
+    // are; a button without a shortcut has neither description nor tooltip.
     EXPECT_NE(
         json.find(
             "\"meaning\":\"none\",\"box\":1,\"label\":{\"text\":\"yOfCorner\",\"arguments\":[{\"verbatim\":\"A\"}]},"
-            "\"description\":{\"text\":\"yBoxDescription\",\"arguments\":[{\"verbatim\":\"A\"}]}}"),
+            "\"description\":{\"text\":\"boxUnit\",\"arguments\":[]},"
+            "\"tooltip\":{\"text\":\"yBoxDescription\",\"arguments\":[{\"verbatim\":\"A\"}]}}"),
+        std::string::npos)
+        << json;
+    EXPECT_NE(json.find("\"meaning\":\"nothingMeaning\",\"label\":{\"text\":\"labelAndMeaning\",\"arguments\":[{"
+                        "\"verbatim\":\"button10\"},{\"message\":{\"text\":\"nothingMeaning\",\"arguments\":[]}}]},"
+                        "\"description\":null,\"tooltip\":null}"),
         std::string::npos)
         << json;
     EXPECT_EQ(json.back(), '}');
