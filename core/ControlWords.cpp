@@ -27,7 +27,8 @@ ControlWords controlWords(const ControlSpec& control, std::string_view shortcut)
     case ControlKind::Button:
         if (control.shortcut.empty())
             return {buttonName(control.text, control.meaning), std::nullopt, std::nullopt};
-        return {buttonName(control.text, control.meaning), Message{Text::None, {Argument::verbatim(std::string(shortcut))}},
+        return {buttonName(control.text, control.meaning),
+            Message{Text::None, {Argument::verbatim(std::string(shortcut))}},
             meaningWithShortcut(control.meaning, shortcut)};
     case ControlKind::Canvas:
         return {Message{Text::Canvas, {}}, std::nullopt, meaningWithShortcut(Text::SayShapeMeaning, shortcut)};

@@ -6,6 +6,8 @@
 
 #include <QTimerEvent>
 
+#include <utility>
+
 namespace Tetrafor {
 
 ShapeAnnouncer::ShapeAnnouncer(QWidget* parent)
@@ -21,27 +23,12 @@ ShapeAnnouncer::ShapeAnnouncer(QWidget* parent)
 void ShapeAnnouncer::announce(const QString& sentence)
 {
     waiting_ = sentence;
-    if (keyHeld_) {
-        releaseMissed_.start(kHeldKeyReleaseMissedMs, this);
-        return;
-    }
-    sayWaiting();
+    follow(held_.answer());
 }
 
-void ShapeAnnouncer::keyDown()
-{
-    keyHeld_ = true;
-    releaseMissed_.start(kHeldKeyReleaseMissedMs, this);
-}
+void ShapeAnnouncer::keyDown() { follow(held_.keyDown()); }
 
-void ShapeAnnouncer::keyUp()
-{
-    if (!keyHeld_)
-        return;
-    keyHeld_ = false;
-    releaseMissed_.stop();
-    sayWaiting();
-}
+void ShapeAnnouncer::keyUp() { follow(held_.keyUp()); }
 
 void ShapeAnnouncer::timerEvent(QTimerEvent* event)
 {
@@ -52,13 +39,21 @@ void ShapeAnnouncer::timerEvent(QTimerEvent* event)
     keyUp();
 }
 
-void ShapeAnnouncer::sayWaiting()
+void ShapeAnnouncer::follow(HeldKeyAnswers::Next next)
 {
-    if (waiting_.isNull())
-        return;
+    switch (next.timer) {
+    case HeldKeyAnswers::Timer::Keep: break;
+    case HeldKeyAnswers::Timer::Restart: releaseMissed_.start(kHeldKeyReleaseMissedMs, this); break;
+    case HeldKeyAnswers::Timer::Stop: releaseMissed_.stop(); break;
+    }
+    if (next.say)
+        say(std::exchange(waiting_, QString()));
+}
+
+void ShapeAnnouncer::say(const QString& sentence)
+{
     hide();
-    setAccessibleName(waiting_);
-    waiting_ = QString();
+    setAccessibleName(sentence);
     show();
 }
 

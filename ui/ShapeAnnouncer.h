@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: 2026 The Tetrafor developers
 #pragma once
 
+#include "HeldKeyAnswers.h"
+
 #include <QBasicTimer>
 #include <QString>
 #include <QWidget>
@@ -16,9 +18,7 @@ namespace Tetrafor {
 // seen.
 //
 // While a shortcut's key is held, its commands' sentences wait and only the
-// last is said, as the key comes up: a key held for a second runs its
-// command some twenty times, and a screen reader would say every shape in
-// turn, long after the learner let go.
+// last is said, as the key comes up (HeldKeyAnswers).
 class ShapeAnnouncer : public QWidget {
     Q_OBJECT
 public:
@@ -34,9 +34,10 @@ protected:
     void timerEvent(QTimerEvent* event) override;
 
 private:
-    void sayWaiting();
+    void follow(HeldKeyAnswers::Next next);
+    void say(const QString& sentence);
 
-    bool keyHeld_ = false;
+    HeldKeyAnswers held_;
     QString waiting_;
     QBasicTimer releaseMissed_;
 };

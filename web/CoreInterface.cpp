@@ -4,6 +4,7 @@
 
 #include "ControlWords.h"
 #include "Exercise.h"
+#include "HeldKeyAnswers.h"
 #include "Raster.h"
 #include "ShortcutKeys.h"
 
@@ -32,6 +33,7 @@ constexpr Raster::Pixels kCanvasPixels{0x00000000u, 0xffffffffu, 0xff0000ffu};
 // One exercise per instance of the module, as one window on the desktop.
 struct Page {
     Exercise exercise;
+    HeldKeyAnswers heldKey;
     Raster raster{kCanvasPixels};
     std::vector<char> texts;
     std::array<std::int32_t, 10> lengths{};
@@ -220,6 +222,22 @@ TETRAFOR_EXPORT int tetrafor_run(int row)
         p.failed = true;
         return 3;
     }
+}
+
+TETRAFOR_EXPORT int tetrafor_held_key(int event)
+{
+    HeldKeyAnswers& held = page().heldKey;
+    HeldKeyAnswers::Next next;
+    switch (event) {
+    case 0: next = held.keyDown(); break;
+    case 1: next = held.answer(); break;
+    case 2: next = held.keyUp(); break;
+    default: return -1;
+    }
+    const int timer = next.timer == HeldKeyAnswers::Timer::Restart ? 2
+        : next.timer == HeldKeyAnswers::Timer::Stop                ? 4
+                                                                   : 0;
+    return (next.say ? 1 : 0) + timer;
 }
 
 TETRAFOR_EXPORT const char* tetrafor_report()

@@ -44,6 +44,13 @@ const char* tetrafor_report();
 // characters, as JSON like tetrafor_report's.
 const char* tetrafor_paste_report(int box, int wouldHold);
 
+// When a screen reader is told a command's answer (core/HeldKeyAnswers.h):
+// `event` 0 when a shortcut's key goes down or repeats, 1 when a command has
+// its answer, 2 when the key comes up or its release is given up. Returns the
+// sum of 1 (say the answer now: the one just given or the last that waited),
+// 2 (start the release timer anew) and 4 (stop it); -1 for another event.
+int tetrafor_held_key(int event);
+
 // What the canvas shows in words (the shape, or that nothing is drawn), as a
 // JSON message.
 const char* tetrafor_shape_in_words();

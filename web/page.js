@@ -396,7 +396,7 @@
 
   // The shape in words, for screen readers: the canvas's description and,
   // after a command or when asked, a live region that they read out.
-  function createShapeVoice(canvas) {
+  function createShapeVoice(canvas, heldKey) {
     const region = document.getElementById('shapeDescription');
     // Orca drops a live region's text that is the same as the last one it
     // was given (after "button9", or when asked again): every other time a
@@ -407,39 +407,31 @@
     let writing = 0;
     let describing = false;
     // While a shortcut's key is held, what its commands say waits, and only
-    // the last is said as the key comes up: a held key runs its command at
-    // the keyboard's repeat rate.
-    let held = false;
+    // the last is said as the key comes up: the core decides (heldKey, the
+    // bits of tetrafor_held_key), the page keeps the words and the timer.
     let waiting = null;
     let releasing = 0;
-    const holdOn = () => {
-      clearTimeout(releasing);
-      releasing = setTimeout(release, layout.heldKeyReleaseMissedMs);
-    };
-    function release() {
-      if (!held) return;
-      held = false;
-      clearTimeout(releasing);
-      if (waiting !== null) speak(waiting);
-      waiting = null;
+    function follow(next) {
+      if (next & 6) clearTimeout(releasing);
+      if (next & 2) releasing = setTimeout(release, layout.heldKeyReleaseMissedMs);
+      if (next & 1) {
+        speak(waiting);
+        waiting = null;
+      }
     }
+    const release = () => follow(heldKey(2));
     // Firefox on X passes a held key's repeats on as the X server sends
     // them, each a release and a press at once: the key is up when no press
     // follows within a moment.
     function keyUp() {
-      if (!held) return;
       clearTimeout(releasing);
       releasing = setTimeout(release, 100);
     }
     function describe(text, aloud) {
       canvas.element.setAttribute('aria-description', text);
       if (!aloud) return;
-      if (held) {
-        waiting = text;
-        holdOn();
-        return;
-      }
-      speak(text);
+      waiting = text;
+      follow(heldKey(1));
     }
     function speak(text) {
       alternate = !alternate;
@@ -464,10 +456,7 @@
           describe(words(), true);
         }, 0);
       },
-      keyDown() {
-        held = true;
-        holdOn();
-      },
+      keyDown: () => follow(heldKey(0)),
       keyUp,
       release,
     };
@@ -582,8 +571,9 @@
     keepLabelsWhole(Object.values(elements).filter((element) => element.tagName === 'BUTTON'));
     const view = createCanvasView(canvas);
     view.fit();
-    const voice = createShapeVoice(canvas);
     let core = null;
+    // Before the core is ready nothing is said but at once.
+    const voice = createShapeVoice(canvas, (event) => (core ? core._tetrafor_held_key(event) : event === 1 ? 1 : 0));
     let ended = false;
     const waiting = [];
     const json = (at) => JSON.parse(core.UTF8ToString(at));

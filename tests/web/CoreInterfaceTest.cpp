@@ -153,6 +153,18 @@ TEST(CoreInterfaceShortcut, AnswersWithTheRowOrTheShapeInWords)
 
 // The report names the box and quotes its text as typed; the page writes
 // the sentence out.
+// The bits the page follows: 1 say, 2 restart the release timer, 4 stop it.
+TEST(CoreInterfaceHeldKey, AnswersInBitsAndRefusesOtherEvents)
+{
+    EXPECT_EQ(tetrafor_held_key(1), 1); // a click: said at once
+    EXPECT_EQ(tetrafor_held_key(0), 2);
+    EXPECT_EQ(tetrafor_held_key(1), 2); // held: it waits
+    EXPECT_EQ(tetrafor_held_key(2), 1 + 4);
+    EXPECT_EQ(tetrafor_held_key(2), 0);
+    EXPECT_EQ(tetrafor_held_key(3), -1);
+    EXPECT_EQ(tetrafor_held_key(-1), -1);
+}
+
 TEST_F(CoreInterface, TheReportCrossesAsAMessage)
 {
     std::array<std::string, 8> texts = kStart;
