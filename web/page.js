@@ -243,10 +243,11 @@
         let next = device;
         let width = Math.round(canvas.width * next);
         let height = Math.round(canvas.height * next);
-        // In the window's layout the canvas keeps its place and its 552 x
-        // 528 units; its CSS size is its pixels', moved onto whole device
-        // pixels by snap().
+        // In the window's layout the canvas keeps its place and its size in
+        // units from the table; its CSS size is its pixels', moved onto whole
+        // device pixels by snap().
         let box = { width: width / device, height: height / device };
+        const wide = narrow.matches ? room() : 0;
         if (narrow.matches) {
           const form = canvas.element.parentElement;
           const style = getComputedStyle(form);
@@ -254,7 +255,6 @@
           const tall =
             document.documentElement.clientHeight -
             [style.paddingTop, style.paddingBottom, body.marginTop, body.marginBottom].reduce((sum, v) => sum + parseFloat(v), 0);
-          const wide = room();
           const scale = Math.min(wide / canvas.width, tall / canvas.height);
           // Chromium shows a canvas whose box is not whole CSS pixels with a
           // row or column lost, or resampled: the box is the smallest one of
@@ -272,7 +272,7 @@
         const element = canvas.element;
         // Centred in its row on whole CSS pixels: the browser leaves a
         // fraction of one between device pixels however it is moved after.
-        element.style.marginLeft = narrow.matches ? `${Math.max(0, Math.round((room() - box.width) / 2))}px` : '';
+        element.style.marginLeft = narrow.matches ? `${Math.max(0, Math.round((wide - box.width) / 2))}px` : '';
         const nextSize = `${width} ${height} ${box.width} ${box.height}`;
         if (next === ratio && nextSize === size) {
           snap(device);
