@@ -1050,20 +1050,28 @@ function decodePng(png) {
 // Browser zoom as a learner sets it on a 1280 x 720 screen of each device
 // ratio: the CSS viewport shrinks and the device pixel ratio grows by the
 // zoom. What the screen shows (the browser's own screenshot, composited as
-// it is displayed) must be the canvas's exact pixels, not a resampling of
-// them between device pixels: every red and white pixel where the core's
-// picture has it. Above about 155 % the page takes its narrow layout.
-// (Not in WebKit: its driver's screenshot now and then never answers.)
+// it is displayed; WebKit's read from the X screen) must be the canvas's
+// exact pixels, not a resampling of them between device pixels: every red
+// and white pixel where the core's picture has it. Above about 155 % the
+// page takes its narrow layout. WebKitGTK, which its driver does not zoom,
+// scales its display by whole numbers: at 1 in the window's layout, at 2 (a
+// window that fits the 1600 x 1200 test screen) in the narrow one.
 const ZOOMS = [1, 1.1, 1.25, 1.5, 1.75, 2, 2.5, 3, 4, 5];
 const SCREEN_RATIOS = [1, 1.25, 1.5, 2, 3];
-for (const screen of SCREEN_RATIOS) for (const zoom of ZOOMS) {
+const ZOOMED = [
+  ...SCREEN_RATIOS.flatMap((screen) => ZOOMS.map((zoom) => ({
+    zoom, screen, browsers: ['chromium', 'firefox'],
+    // Once for each browser: its viewport sets the ratio.
+    once: true, ratios: [1],
+    viewport: { width: Math.round(1280 / zoom), height: Math.round(720 / zoom), deviceScaleFactor: zoom * screen },
+  }))),
+  { zoom: 1, screen: 1, browsers: ['webkit'], ratios: [1], viewport: { width: 1280, height: 720, deviceScaleFactor: 1 } },
+  { zoom: 1, screen: 2, browsers: ['webkit'], ratios: [2], viewport: { width: 800, height: 560, deviceScaleFactor: 2 } },
+];
+for (const { zoom, screen, ...where } of ZOOMED) {
   CASES.push({
     name: `the screen shows the exact picture at browser zoom ${Math.round(zoom * 100)} % on a screen at ${screen}`,
-    browsers: ['chromium', 'firefox'],
-    // Once for each browser: its viewport sets the ratio.
-    once: true,
-    ratios: [1],
-    viewport: { width: Math.round(1280 / zoom), height: Math.round(720 / zoom), deviceScaleFactor: zoom * screen },
+    ...where,
     run: async (s) => {
       await s.command('Kresli_B');
       await s.command('button5');

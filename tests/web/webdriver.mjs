@@ -9,9 +9,11 @@
 // browser itself. WebKitGTK needs a display (Xvfb); its device pixel ratio
 // is the display scale it starts with (GDK_SCALE), one per browser, and its
 // language the process's locale.
-import { spawn } from 'node:child_process';
+import { execFile, spawn } from 'node:child_process';
 import { createServer } from 'node:net';
+import { fileURLToPath } from 'node:url';
 
+const SCREEN_GRAB = fileURLToPath(new URL('screen-grab.py', import.meta.url));
 const MINIBROWSER = process.env.TETRAFOR_MINIBROWSER || '/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser';
 
 // WebDriver's codes for the keys that puppeteer names.
@@ -88,6 +90,23 @@ class WebDriverPage {
     await this.request('POST', '/window/rect', { width, height });
     const inner = await this.evaluate(() => [window.innerWidth, window.innerHeight]);
     await this.request('POST', '/window/rect', { width: 2 * width - inner[0], height: 2 * height - inner[1] });
+  }
+  // What the screen shows of the page, read from the X screen itself (as a
+  // PNG): WebKitWebDriver's own screenshot now and then never answers. The
+  // view fills the window below the browser's bar; the window's place and
+  // sizes are in the display's logical pixels.
+  async screenshot() {
+    const rect = await this.request('GET', '/window/rect');
+    const [outerWidth, outerHeight, innerWidth, innerHeight] = await this.evaluate(() => [
+      window.outerWidth, window.outerHeight, window.innerWidth, window.innerHeight,
+    ]);
+    const r = this.browser.ratio;
+    const area = [(rect.x + (outerWidth - innerWidth) / 2) * r, (rect.y + outerHeight - innerHeight) * r, innerWidth * r,
+      innerHeight * r];
+    return new Promise((resolve, reject) => {
+      execFile('/usr/bin/python3', [SCREEN_GRAB, ...area.map(String)], { encoding: 'buffer', maxBuffer: 1 << 26, timeout: 60000 },
+        (error, stdout, stderr) => (error ? reject(new Error(`${error.message} ${stderr}`)) : resolve(stdout)));
+    });
   }
   async goto(url) {
     await this.request('POST', '/url', { url: 'about:blank' });
