@@ -9,9 +9,17 @@
 
 globalThis.TETRAFOR_CORE = (() => {
   try {
-    const binary = atob(document.getElementById('coreWasm').textContent.trim());
-    const packed = new Uint8Array(binary.length);
-    for (let i = 0; i < binary.length; ++i) packed[i] = binary.charCodeAt(i);
+    const text = document.getElementById('coreWasm').textContent.trim();
+    // Decoded natively where the browser can (a loop over atob's string
+    // took 1.5 ms of the load).
+    let packed;
+    if (Uint8Array.fromBase64) {
+      packed = Uint8Array.fromBase64(text);
+    } else {
+      const binary = atob(text);
+      packed = new Uint8Array(binary.length);
+      for (let i = 0; i < binary.length; ++i) packed[i] = binary.charCodeAt(i);
+    }
     const wasm = new Response(new Blob([packed]).stream().pipeThrough(new DecompressionStream('deflate-raw')), {
       headers: { 'Content-Type': 'application/wasm' },
     });

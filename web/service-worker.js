@@ -11,6 +11,12 @@ const FILES = /*@FILES@*/;
 const CACHE = `tetrafor-${VERSION}`;
 
 self.addEventListener('install', (event) => {
+  // Where the browser can, the page's load races the network against this
+  // worker, without waiting for the worker to start: the network's answer
+  // wins while there is one, the kept copy when there is none.
+  if (event.addRoutes) {
+    event.addRoutes([{ condition: { requestMode: 'navigate' }, source: 'race-network-and-fetch-handler' }]).catch(() => {});
+  }
   event.waitUntil(
     caches
       .open(CACHE)
@@ -41,8 +47,9 @@ self.addEventListener('fetch', (event) => {
       return fetch(request)
         .then((response) => {
           if (!response.ok) return kept().then((copy) => copy || response);
-          const copy = response.clone();
-          return cache.put(request, copy).then(() => response, () => response);
+          // The page goes on at once; its copy is kept meanwhile.
+          event.waitUntil(cache.put(request, response.clone()).catch(() => {}));
+          return response;
         })
         .catch(() => kept().then((copy) => copy || Response.error()));
     })
