@@ -18,7 +18,6 @@ import { mkdirSync, readFileSync, writeFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import { dirname, join, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
-import { deflateRawSync } from 'node:zlib';
 
 const [out, site, template, style, core, script, icon, ...tsFiles] = process.argv.slice(2);
 if (!tsFiles.length) {
@@ -124,10 +123,11 @@ const layout = {
   })),
 };
 
-// The WebAssembly, compressed (the page decompresses it with the browser's
-// DecompressionStream): a third of its size in base64.
+// The WebAssembly in base64, not compressed: the page compiles it at once,
+// in the script that reads it, which a decompression (the browser's own is
+// asynchronous) would put off until the page has been read.
 const wasm = readFileSync(resolve(core).replace(/\.js$/, '.wasm'));
-const wasmText = deflateRawSync(wasm, { level: 9 }).toString('base64');
+const wasmText = wasm.toString('base64');
 
 // Inline scripts end at the first "</script", wherever it is.
 const inline = (text) => text.replace(/<\/(script)/gi, '<\\/$1');

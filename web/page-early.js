@@ -1,31 +1,35 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 The Tetrafor developers
 //
-// The first script of the page: it starts on the core's WebAssembly, which
-// the page carries compressed in base64, decompressing and compiling it
-// while the browser reads the rest of the page. TETRAFOR_CORE: the promise of
-// the compiled module (page.js instantiates it).
+// The first script of the page: it compiles the core's WebAssembly, which the
+// page carries in base64. TETRAFOR_CORE: the promise of the compiled module
+// (page.js instantiates it).
+//
+// Compiled here and now, not in the background: a compilation that ends in a
+// task of its own ends after the browser's first frame, 2 ms after the page
+// has been read, while the core compiles in about 1 ms. A browser that will
+// not compile a module this large on its main thread compiles it in the
+// background.
 'use strict';
 
 globalThis.TETRAFOR_CORE = (() => {
   try {
     const text = document.getElementById('coreWasm').textContent.trim();
-    // Decoded natively where the browser can (a loop over atob's string
-    // took 1.5 ms of the load).
-    let packed;
+    let bytes;
     if (Uint8Array.fromBase64) {
-      packed = Uint8Array.fromBase64(text);
+      bytes = Uint8Array.fromBase64(text);
     } else {
       const binary = atob(text);
-      packed = new Uint8Array(binary.length);
-      for (let i = 0; i < binary.length; ++i) packed[i] = binary.charCodeAt(i);
+      bytes = new Uint8Array(binary.length);
+      for (let i = 0; i < binary.length; ++i) bytes[i] = binary.charCodeAt(i);
     }
-    const wasm = new Response(new Blob([packed]).stream().pipeThrough(new DecompressionStream('deflate-raw')), {
-      headers: { 'Content-Type': 'application/wasm' },
-    });
-    const compiled = WebAssembly.compileStreaming
-      ? WebAssembly.compileStreaming(wasm)
-      : wasm.arrayBuffer().then((bytes) => WebAssembly.compile(bytes));
+    let compiled;
+    try {
+      compiled = Promise.resolve(new WebAssembly.Module(bytes));
+    } catch (error) {
+      if (!(error instanceof RangeError)) throw error;
+      compiled = WebAssembly.compile(bytes);
+    }
     // Told by page.js, when it is ready to tell it.
     compiled.catch(() => {});
     return compiled;

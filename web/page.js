@@ -208,6 +208,14 @@
       const style = getComputedStyle(form);
       return form.clientWidth - parseFloat(style.paddingLeft) - parseFloat(style.paddingRight);
     }
+    // Read in the next frame, after the browser's own layout of it: read at
+    // once, the layout would be made for it first, and at the start again
+    // before the page could be shown.
+    let snapping = 0;
+    function snapSoon(device) {
+      cancelAnimationFrame(snapping);
+      snapping = requestAnimationFrame(() => snap(device));
+    }
     function snap(device) {
       const element = canvas.element;
       const box = element.getBoundingClientRect();
@@ -245,7 +253,7 @@
         let height = Math.round(canvas.height * next);
         // In the window's layout the canvas keeps its place and its size in
         // units from the table; its CSS size is its pixels', moved onto whole
-        // device pixels by snap().
+        // device pixels by snapSoon().
         let box = { width: width / device, height: height / device };
         const wide = narrow.matches ? room() : 0;
         if (narrow.matches) {
@@ -275,7 +283,7 @@
         element.style.marginLeft = narrow.matches ? `${Math.max(0, Math.round((wide - box.width) / 2))}px` : '';
         const nextSize = `${width} ${height} ${box.width} ${box.height}`;
         if (next === ratio && nextSize === size) {
-          snap(device);
+          snapSoon(device);
           return false;
         }
         ratio = next;
@@ -291,7 +299,7 @@
         element.style.height = box.height + 'px';
         element.dataset.ratio = String(ratio);
         element.dataset.picture = `${width} ${height}`;
-        snap(device);
+        snapSoon(device);
         return true;
       },
       show() {
@@ -356,15 +364,23 @@
   }
 
   // The core: its JavaScript, and its WebAssembly, which page-early.js has
-  // been compiling since the page began.
+  // compiled. Instantiated at once where the browser allows it: the browser's
+  // asynchronous way ends in a task of its own, after the first frame.
   function loadCore() {
     return new Promise((resolve, reject) => {
       globalThis
         .createTetraforCore({
           instantiateWasm(imports, receive) {
-            globalThis.TETRAFOR_CORE.then((module) =>
-              WebAssembly.instantiate(module, imports).then((instance) => receive(instance, module))
-            ).catch(reject);
+            globalThis.TETRAFOR_CORE.then((module) => {
+              let instance;
+              try {
+                instance = new WebAssembly.Instance(module, imports);
+              } catch (error) {
+                if (!(error instanceof RangeError)) throw error;
+                return WebAssembly.instantiate(module, imports).then((late) => receive(late, module));
+              }
+              receive(instance, module);
+            }).catch(reject);
             return {};
           },
         })

@@ -1,13 +1,13 @@
 # SPDX-License-Identifier: MIT
 # SPDX-FileCopyrightText: 2026 The Tetrafor developers
-# The page stays one small file that fetches nothing: at most 128 KB, and
-# 44 KB as a web server sends it compressed; no address it could load from;
+# The page stays one small file that fetches nothing: at most 136 KB, and
+# 50 KB as a web server sends it compressed; no address it could load from;
 # its window's controls in the HTML, and its WebAssembly inside it.
 # cmake -DPAGE=tetrafor.html -DDRIVER=core_interface_driver -P page-size.cmake
 # (the driver tells the table of controls, which the HTML must hold whole)
 file(SIZE "${PAGE}" size)
-if(size GREATER 131072)
-  message(FATAL_ERROR "${PAGE} is ${size} bytes, more than 128 KB")
+if(size GREATER 139264)
+  message(FATAL_ERROR "${PAGE} is ${size} bytes, more than 136 KB")
 endif()
 # gzip's size, with a tar header's few hundred bytes on top.
 get_filename_component(name "${PAGE}" NAME)
@@ -16,8 +16,8 @@ set(archive "${CMAKE_CURRENT_BINARY_DIR}/page-size-check.tar.gz")
 file(ARCHIVE_CREATE OUTPUT "${archive}" PATHS "${PAGE}" FORMAT gnutar COMPRESSION GZip COMPRESSION_LEVEL 9)
 file(SIZE "${archive}" compressed)
 file(REMOVE "${archive}")
-if(compressed GREATER 45056)
-  message(FATAL_ERROR "${PAGE} is ${compressed} bytes gzipped, more than 44 KB")
+if(compressed GREATER 51200)
+  message(FATAL_ERROR "${PAGE} is ${compressed} bytes gzipped, more than 50 KB")
 endif()
 file(READ "${PAGE}" text)
 string(REGEX MATCHALL "(https?|wss?|ftp)://[^\"' )<]+" addresses "${text}")

@@ -766,6 +766,11 @@ CASES.push({
       release = resolve;
     });
     window.releaseCore = release;
+    // The core held back in the browser's asynchronous way, which the page
+    // takes where the other one is refused.
+    WebAssembly.Instance = function Instance() {
+      throw new RangeError('held back');
+    };
     WebAssembly.instantiate = (...args) => gate.then(() => instantiate.apply(WebAssembly, args));
   },
   run: async (s) => {
@@ -811,10 +816,14 @@ const atTheTop = (r) => r.height > 0 && r.top >= 0 && r.top < 80 && r.bottom <= 
 for (const screen of FIRST_SCREENS) {
   for (const [what, languages, told, beforePage] of [
     ['a refused WebAssembly', ['sk-SK'], 'Cvičenie sa v tomto prehliadači nepodarilo spustiť.', () => {
-      WebAssembly.instantiate = () => Promise.reject(new Error('refused'));
+      WebAssembly.Instance = function Instance() {
+        throw new WebAssembly.LinkError('refused');
+      };
+      WebAssembly.instantiate = () => Promise.reject(new WebAssembly.LinkError('refused'));
     }],
-    ['a browser without DecompressionStream', ['en-US'], 'The exercise could not start in this browser.', () => {
-      delete globalThis.DecompressionStream;
+    // As in Safari's Lockdown Mode, or a browser whose JIT is switched off.
+    ['a browser without WebAssembly', ['en-US'], 'The exercise could not start in this browser.', () => {
+      delete globalThis.WebAssembly;
     }],
   ]) {
     CASES.push({
