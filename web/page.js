@@ -680,9 +680,14 @@
   }
 
   // The hosted page (which names a manifest) keeps itself for offline use.
+  // Its worker is registered once the page has loaded: asked at every load
+  // (after the first, only whether it has changed), it cost a millisecond of
+  // the start.
   function keepOffline() {
     if (!document.querySelector('link[rel="manifest"]') || !('serviceWorker' in navigator)) return;
-    navigator.serviceWorker.register('service-worker.js').catch(() => {});
+    const register = () => navigator.serviceWorker.register('service-worker.js').catch(() => {});
+    if (document.readyState === 'complete') register();
+    else window.addEventListener('load', register, { once: true });
   }
 
   // Nothing may leave the learner a blank page: whatever stops the start is
