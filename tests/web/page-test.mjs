@@ -735,7 +735,6 @@ for (const layout of [
 ]) {
   CASES.push({
     name: `labels stay within their buttons under WCAG text spacing, in ${layout.name}`,
-    browsers: ['chromium', 'firefox'],
     once: true,
     ...(layout.viewport ? { viewport: layout.viewport } : {}),
     run: async (s) => {
@@ -1146,7 +1145,6 @@ for (const { zoom, screen, ...where } of ZOOMED) {
 CASES.push({
   name: "the hosted folder: a teacher's update runs at the next load",
   site: true,
-  browsers: ['chromium'],
   once: true,
   run: async (s) => {
     const built = server.site;
@@ -1167,14 +1165,17 @@ CASES.push({
       await s.page.waitForSelector('body[data-ready]', { timeout: 20000 });
       s.expect((await build()) === '2', `the load after the update ran build ${await build()}`);
       await flow('Kresli_B', 'button5')(s);
+      // Offline where the driver can say so (Chromium's); elsewhere the
+      // school's server answers no more.
+      const offline = browserName === 'chromium';
       server.down = true;
-      await s.page.setOfflineMode(true);
+      if (offline) await s.page.setOfflineMode(true);
       try {
         await s.page.reload();
         await s.page.waitForSelector('body[data-ready]', { timeout: 20000 });
         s.expect((await build()) === '2', `offline, the load ran build ${await build()}, not the last one`);
       } finally {
-        await s.page.setOfflineMode(false);
+        if (offline) await s.page.setOfflineMode(false);
         server.down = false;
       }
     } finally {
@@ -1405,6 +1406,13 @@ async function runCase(c, ratio) {
   }
 }
 async function runCaseOnce(c, ratio) {
+  // WebKit registers no worker for a page after many others in the same
+  // browser (its registration never became ready): the hosted folder gets a
+  // browser of its own there.
+  if (webkit && c.site && browser) {
+    await browser.close();
+    browser = null;
+  }
   browser = await browserFor(ratio, browser);
   const page = await browser.newPage();
   if (c.languages) {
@@ -1458,11 +1466,17 @@ try {
     for (const c of CASES) {
       if (only && !c.name.includes(only)) continue;
       if (c.browsers && !c.browsers.includes(browserName)) continue;
-      if (c.ratios && !c.ratios.includes(ratio)) continue;
-      if (c.once && ratio !== RATIOS[0]) continue;
+      if (webkit && c.viewport) {
+        // One WebKit per display scale: a case whose viewport asks for a
+        // ratio runs in the browser at that ratio, if there is one.
+        if (c.viewport.deviceScaleFactor !== ratio) continue;
+      } else {
+        if (c.ratios && !c.ratios.includes(ratio)) continue;
+        if (c.once && ratio !== RATIOS[0]) continue;
+      }
       if (c.site && !options.site) continue;
-      // WebDriver runs nothing before a page's own scripts.
-      if (webkit && (c.languages || c.beforePage)) continue;
+      // WebDriver runs nothing before the scripts of a page it is served.
+      if (webkit && (c.languages || c.beforePage) && (c.site || c.overHttp)) continue;
       // A browser that lost its page process (WebKit's has crashed on a
       // busy machine) is started again and the case run once more; the
       // crash is said, and a second one fails the case.

@@ -10,8 +10,11 @@
 // is the display scale it starts with (GDK_SCALE), one per browser, and its
 // language the process's locale.
 import { execFile, spawn } from 'node:child_process';
+import { mkdtempSync, readFileSync, writeFileSync } from 'node:fs';
 import { createServer } from 'node:net';
-import { fileURLToPath } from 'node:url';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { fileURLToPath, pathToFileURL } from 'node:url';
 
 const SCREEN_GRAB = fileURLToPath(new URL('screen-grab.py', import.meta.url));
 const MINIBROWSER = process.env.TETRAFOR_MINIBROWSER || '/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser';
@@ -49,6 +52,7 @@ class WebDriverPage {
     this.browser = browser;
     this.held = [];
     this.errorHandlers = [];
+    this.early = [];
     this.keyboard = {
       down: async (key) => {
         if (!MODIFIERS.has(key)) return this.keys([{ type: 'keyDown', value: keyValue(key) }]);
@@ -81,8 +85,10 @@ class WebDriverPage {
   on(event, handler) {
     if (event === 'pageerror') this.errorHandlers.push(handler);
   }
-  async evaluateOnNewDocument() {
-    throw new Error('WebDriver runs no script before the page');
+  // WebDriver runs no script before a page's own: a page from a file is
+  // loaded from a copy that runs these first, at the top of its head.
+  async evaluateOnNewDocument(fn, ...args) {
+    this.early.push(`(${fn})(...${JSON.stringify(args)});`);
   }
   async setViewport({ width, height, deviceScaleFactor = 1 }) {
     if (deviceScaleFactor !== this.browser.ratio) throw new Error(`this WebKit runs at ratio ${this.browser.ratio}`);
@@ -109,6 +115,14 @@ class WebDriverPage {
     });
   }
   async goto(url) {
+    if (this.early.length) {
+      if (!url.startsWith('file:')) throw new Error(`no script can run before ${url} here`);
+      const html = readFileSync(fileURLToPath(url), 'utf8');
+      const copy = join(mkdtempSync(join(tmpdir(), 'tetrafor-early-')), 'page.html');
+      const scripts = this.early.map((source) => `<script>${source.replace(/<\/(script)/gi, '<\\/$1')}</script>`).join('');
+      writeFileSync(copy, html.replace(/<head>/i, (head) => head + scripts));
+      url = pathToFileURL(copy).href;
+    }
     await this.request('POST', '/url', { url: 'about:blank' });
     await this.request('POST', '/url', { url });
     // Errors from here on, for the pageerror handlers.
@@ -117,6 +131,16 @@ class WebDriverPage {
       window.addEventListener('error', (e) => window.pageErrors.push(e.message));
       window.addEventListener('unhandledrejection', (e) => window.pageErrors.push(String(e.reason)));
     });
+  }
+  addStyleTag({ content }) {
+    return this.evaluate((css) => {
+      const style = document.createElement('style');
+      style.textContent = css;
+      document.head.append(style);
+    }, content);
+  }
+  async reload() {
+    await this.request('POST', '/refresh', {});
   }
   async flushErrors() {
     const errors = await this.evaluate(() => window.pageErrors || []);
@@ -131,8 +155,9 @@ class WebDriverPage {
     if (answer && 'error' in answer) throw new Error(answer.error);
     return answer ? answer.value : undefined;
   }
+  // A function, or an expression as puppeteer takes it.
   evaluate(fn, ...args) {
-    return this.run(String(fn), args);
+    return this.run(typeof fn === 'string' ? `() => (${fn})` : String(fn), args);
   }
   $eval(selector, fn, ...args) {
     return this.run(`(selector, ...rest) => (${fn})(document.querySelector(selector), ...rest)`, [selector, ...args]);
