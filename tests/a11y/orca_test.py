@@ -256,7 +256,7 @@ try:
             find(app, lambda a: a.getRole() == pyatspi.ROLE_DOCUMENT_WEB and a.name == "Form1"
                  and not a.getState().contains(pyatspi.STATE_BUSY))
             for app in pyatspi.Registry.getDesktop(0)
-            if app is not None and BROWSER[1:] in (app.name or "").lower())), None), 120)
+            if app is not None and BROWSER in (app.name or "").lower())), None), 120)
         check(document is not None, BROWSER + " shows the page")
         said_something(before)
         quiet(1.5)

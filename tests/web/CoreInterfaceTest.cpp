@@ -151,8 +151,6 @@ TEST(CoreInterfaceShortcut, AnswersWithTheRowOrTheShapeInWords)
     EXPECT_EQ(tetrafor_shortcut(-1, 1), -1);
 }
 
-// The report names the box and quotes its text as typed; the page writes
-// the sentence out.
 // The bits the page follows: 1 say, 2 restart the release timer, 4 stop it.
 TEST(CoreInterfaceHeldKey, AnswersInBitsAndRefusesOtherEvents)
 {
@@ -165,6 +163,8 @@ TEST(CoreInterfaceHeldKey, AnswersInBitsAndRefusesOtherEvents)
     EXPECT_EQ(tetrafor_held_key(-1), -1);
 }
 
+// The report names the box and quotes its text as typed; the page writes
+// the sentence out.
 TEST_F(CoreInterface, TheReportCrossesAsAMessage)
 {
     std::array<std::string, 8> texts = kStart;

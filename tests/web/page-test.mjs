@@ -1073,8 +1073,8 @@ const ZOOMED = [
     once: true, ratios: [1],
     viewport: { width: Math.round(1280 / zoom), height: Math.round(720 / zoom), deviceScaleFactor: zoom * screen },
   }))),
-  { zoom: 1, screen: 1, browsers: ['webkit'], ratios: [1], viewport: { width: 1280, height: 720, deviceScaleFactor: 1 } },
-  { zoom: 1, screen: 2, browsers: ['webkit'], ratios: [2], viewport: { width: 800, height: 560, deviceScaleFactor: 2 } },
+  { zoom: 1, screen: 1, browsers: ['webkit'], viewport: { width: 1280, height: 720, deviceScaleFactor: 1 } },
+  { zoom: 1, screen: 2, browsers: ['webkit'], viewport: { width: 800, height: 560, deviceScaleFactor: 2 } },
 ];
 for (const { zoom, screen, ...where } of ZOOMED) {
   CASES.push({

@@ -10,7 +10,7 @@
 // is the display scale it starts with (GDK_SCALE), one per browser, and its
 // language the process's locale.
 import { execFile, spawn } from 'node:child_process';
-import { mkdtempSync, readFileSync, writeFileSync } from 'node:fs';
+import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { createServer } from 'node:net';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
@@ -53,6 +53,7 @@ class WebDriverPage {
     this.held = [];
     this.errorHandlers = [];
     this.early = [];
+    this.copies = [];
     this.keyboard = {
       down: async (key) => {
         if (!MODIFIERS.has(key)) return this.keys([{ type: 'keyDown', value: keyValue(key) }]);
@@ -118,7 +119,9 @@ class WebDriverPage {
     if (this.early.length) {
       if (!url.startsWith('file:')) throw new Error(`no script can run before ${url} here`);
       const html = readFileSync(fileURLToPath(url), 'utf8');
-      const copy = join(mkdtempSync(join(tmpdir(), 'tetrafor-early-')), 'page.html');
+      const folder = mkdtempSync(join(tmpdir(), 'tetrafor-early-'));
+      this.copies.push(folder);
+      const copy = join(folder, 'page.html');
       const scripts = this.early.map((source) => `<script>${source.replace(/<\/(script)/gi, '<\\/$1')}</script>`).join('');
       writeFileSync(copy, html.replace(/<head>/i, (head) => head + scripts));
       url = pathToFileURL(copy).href;
@@ -182,7 +185,9 @@ class WebDriverPage {
   waitForSelector(selector, options) {
     return this.waitForFunction((s) => document.querySelector(s) !== null, options, selector);
   }
-  async close() {}
+  async close() {
+    for (const folder of this.copies.splice(0)) rmSync(folder, { recursive: true, force: true });
+  }
 }
 
 class WebDriverBrowser {
