@@ -324,6 +324,10 @@ private:
     std::mt19937 random_;
 };
 
+struct Point {
+    int x, y;
+};
+
 class Monkey {
 public:
     Monkey(pid_t program, std::uint32_t seed)
@@ -395,13 +399,16 @@ public:
     {
         const auto start = Clock::now();
         const std::regex timed(R"(([0-9]+(?:\.[0-9]+)?) (.*))");
-        for (const std::string& text : lines) {
+        const std::vector<std::optional<Point>> places = placesAfterMoves(lines);
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            const std::string& text = lines[i];
             std::smatch m;
             if (!std::regex_match(text, m, timed))
                 continue;
             const double at = std::stod(m[1].str()) * 1000.0;
             while (msSince(start) < at)
                 pause(1);
+            moveTarget_ = places[i];
             if (!replayLine(m[2].str(), text))
                 return false;
         }
@@ -449,10 +456,28 @@ private:
         return out.toStdString();
     }
 
-    struct Point {
-        int x, y;
-    };
     static Point centreOf(const ControlSpec& c) { return {c.x + c.width / 2, c.y + c.height / 2}; }
+
+    // Where each of the log's window moves took the window: the log says so
+    // only later, with its next "window now at" or a cover's "window at",
+    // and not at all when another move comes first.
+    static std::vector<std::optional<Point>> placesAfterMoves(const std::vector<std::string>& lines)
+    {
+        static const std::regex move(R"([0-9.]+ window move)"), place(R"(.*window (?:now )?at (-?\d+),(-?\d+))");
+        std::vector<std::optional<Point>> places(lines.size());
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            if (!std::regex_match(lines[i], move))
+                continue;
+            for (std::size_t j = i + 1; j < lines.size() && !std::regex_match(lines[j], move); ++j) {
+                std::smatch m;
+                if (std::regex_match(lines[j], m, place)) {
+                    places[i] = Point{std::stoi(m[1].str()), std::stoi(m[2].str())};
+                    break;
+                }
+            }
+        }
+        return places;
+    }
 
     // One line of another driver's log (its time taken off).
     bool replayLine(const std::string& what, const std::string& line)
@@ -548,6 +573,8 @@ private:
         }
         if (std::regex_match(what, m, windowAction)) {
             pendingWindow_ = m[1].str();
+            if (pendingWindow_ == "move")
+                pendingMove_ = moveTarget_;
             return true;
         }
         if (std::regex_match(what, m, windowAt))
@@ -555,6 +582,7 @@ private:
         if (std::regex_match(what, m, cover)) {
             Display* d = x_.display();
             removeCover();
+            placeWindow({std::stoi(m[5].str()), std::stoi(m[6].str())});
             cover_ = XCreateSimpleWindow(d, DefaultRootWindow(d), std::stoi(m[3].str()), std::stoi(m[4].str()),
                 static_cast<unsigned>(std::stoi(m[1].str())), static_cast<unsigned>(std::stoi(m[2].str())), 0, 0,
                 0x336699);
@@ -611,10 +639,27 @@ private:
         }
         if (!verb.empty() && line.find("window now at") != std::string::npos)
             XMoveWindow(d, main_, x, y);
+        else if (verb == "move" && pendingMove_)
+            XMoveWindow(d, main_, pendingMove_->x, pendingMove_->y);
+        pendingMove_.reset();
         XSync(d, False);
         if (!verb.empty())
             done_.push_back({verb, "-", "", 1});
         return answered(line);
+    }
+
+    // The window where the log says it is now, if it is not there.
+    void placeWindow(Point place)
+    {
+        Display* d = x_.display();
+        int x = 0, y = 0;
+        Window child = 0;
+        XTranslateCoordinates(d, main_, DefaultRootWindow(d), 0, 0, &x, &y, &child);
+        if (x == place.x && y == place.y)
+            return;
+        XMoveWindow(d, main_, place.x, place.y);
+        XSync(d, False);
+        x_.ping(main_, 5000, serveClipboard);
     }
 
     void removeCover()
@@ -880,6 +925,7 @@ private:
     std::optional<std::vector<std::uint32_t>> previous_; // the canvas before the last command
     std::string answer_;                                 // the replayed answer to the report the next action opens
     std::string pendingWindow_;                          // a log's window action, until its place is known
+    std::optional<Point> moveTarget_, pendingMove_;      // where the log's current and pending moves went
     Window cover_ = 0;                                   // a log's window over ours
     int commands_ = 0;
     int checks_ = 0;
