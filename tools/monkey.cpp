@@ -409,6 +409,14 @@ public:
             while (msSince(start) < at)
                 pause(1);
             moveTarget_ = places[i];
+            nextActionInMs_ = 5000;
+            for (std::size_t j = i + 1; j < lines.size(); ++j) {
+                std::smatch next;
+                if (std::regex_match(lines[j], next, timed)) {
+                    nextActionInMs_ = std::clamp(std::stod(next[1].str()) * 1000.0 - msSince(start), 300.0, 5000.0);
+                    break;
+                }
+            }
             if (!replayLine(m[2].str(), text))
                 return false;
         }
@@ -541,7 +549,9 @@ private:
             const std::string key = m[1].str();
             Window report = 0;
             const auto start = Clock::now();
-            while (!report && msSince(start) < 5000) {
+            // Looked for until the log's next action, which keeps its time
+            // whether or not this run met the report too.
+            while (!report && msSince(start) < nextActionInMs_) {
                 for (Window w : x_.windowsTitled("Form1")) {
                     if (w != main_)
                         report = w;
@@ -926,6 +936,7 @@ private:
     std::string answer_;                                 // the replayed answer to the report the next action opens
     std::string pendingWindow_;                          // a log's window action, until its place is known
     std::optional<Point> moveTarget_, pendingMove_;      // where the log's current and pending moves went
+    double nextActionInMs_ = 5000;                       // until the log's next line (300 ms at least)
     Window cover_ = 0;                                   // a log's window over ours
     int commands_ = 0;
     int checks_ = 0;
