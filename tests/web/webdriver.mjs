@@ -93,10 +93,23 @@ class WebDriverPage {
   }
   async setViewport({ width, height, deviceScaleFactor = 1 }) {
     if (deviceScaleFactor !== this.browser.ratio) throw new Error(`this WebKit runs at ratio ${this.browser.ratio}`);
-    // The window holds the browser's own bars too: set, measure, correct.
-    await this.request('POST', '/window/rect', { width, height });
-    const inner = await this.evaluate(() => [window.innerWidth, window.innerHeight]);
-    await this.request('POST', '/window/rect', { width: 2 * width - inner[0], height: 2 * height - inner[1] });
+    // The window holds the browser's own bars too: their size is the
+    // window's less the page's, measured as they are now (the page learns a
+    // new size only after the window: measured just after a change, a stale
+    // view made the window too narrow). Then the page is waited for until it
+    // has the view asked for.
+    for (let attempt = 0; attempt < 3; ++attempt) {
+      const rect = await this.request('GET', '/window/rect');
+      let view = await this.evaluate(() => [window.innerWidth, window.innerHeight]);
+      if (view[0] === width && view[1] === height) return;
+      await this.request('POST', '/window/rect', { width: width + rect.width - view[0], height: height + rect.height - view[1] });
+      for (let polls = 0; polls < 150; ++polls) {
+        view = await this.evaluate(() => [window.innerWidth, window.innerHeight]);
+        if (view[0] === width && view[1] === height) return;
+        await sleep(20);
+      }
+    }
+    throw new Error(`the page did not get a ${width} x ${height} view`);
   }
   // What the screen shows of the page, read from the X screen itself (as a
   // PNG): WebKitWebDriver's own screenshot now and then never answers. The
