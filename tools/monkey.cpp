@@ -399,25 +399,24 @@ public:
     {
         const auto start = Clock::now();
         const std::regex timed(R"(([0-9]+(?:\.[0-9]+)?) (.*))");
-        const std::vector<std::optional<Point>> places = placesAfterMoves(lines);
-        for (std::size_t i = 0; i < lines.size(); ++i) {
-            const std::string& text = lines[i];
+        struct Timed {
+            double atMs;
+            std::string what, line;
+        };
+        std::vector<Timed> log;
+        for (const std::string& text : lines) {
             std::smatch m;
-            if (!std::regex_match(text, m, timed))
-                continue;
-            const double at = std::stod(m[1].str()) * 1000.0;
-            while (msSince(start) < at)
+            if (std::regex_match(text, m, timed))
+                log.push_back({std::stod(m[1].str()) * 1000.0, m[2].str(), text});
+        }
+        const std::vector<std::optional<Point>> places = placesAfterMoves(log);
+        for (std::size_t i = 0; i < log.size(); ++i) {
+            while (msSince(start) < log[i].atMs)
                 pause(1);
-            moveTarget_ = places[i];
-            nextActionInMs_ = 5000;
-            for (std::size_t j = i + 1; j < lines.size(); ++j) {
-                std::smatch next;
-                if (std::regex_match(lines[j], next, timed)) {
-                    nextActionInMs_ = std::clamp(std::stod(next[1].str()) * 1000.0 - msSince(start), 300.0, 5000.0);
-                    break;
-                }
-            }
-            if (!replayLine(m[2].str(), text))
+            if (places[i])
+                pendingMove_ = places[i];
+            nextActionInMs_ = i + 1 < log.size() ? std::clamp(log[i + 1].atMs - msSince(start), 300.0, 5000.0) : 5000;
+            if (!replayLine(log[i].what, log[i].line))
                 return false;
         }
         removeCover();
@@ -469,16 +468,16 @@ private:
     // Where each of the log's window moves took the window: the log says so
     // only later, with its next "window now at" or a cover's "window at",
     // and not at all when another move comes first.
-    static std::vector<std::optional<Point>> placesAfterMoves(const std::vector<std::string>& lines)
+    template <typename Timed> static std::vector<std::optional<Point>> placesAfterMoves(const std::vector<Timed>& log)
     {
-        static const std::regex move(R"([0-9.]+ window move)"), place(R"(.*window (?:now )?at (-?\d+),(-?\d+))");
-        std::vector<std::optional<Point>> places(lines.size());
-        for (std::size_t i = 0; i < lines.size(); ++i) {
-            if (!std::regex_match(lines[i], move))
+        static const std::regex place(R"(window (?:now )?at (-?\d+),(-?\d+))");
+        std::vector<std::optional<Point>> places(log.size());
+        for (std::size_t i = 0; i < log.size(); ++i) {
+            if (log[i].what != "window move")
                 continue;
-            for (std::size_t j = i + 1; j < lines.size() && !std::regex_match(lines[j], move); ++j) {
+            for (std::size_t j = i + 1; j < log.size() && log[j].what != "window move"; ++j) {
                 std::smatch m;
-                if (std::regex_match(lines[j], m, place)) {
+                if (std::regex_search(log[j].what, m, place)) {
                     places[i] = Point{std::stoi(m[1].str()), std::stoi(m[2].str())};
                     break;
                 }
@@ -583,8 +582,6 @@ private:
         }
         if (std::regex_match(what, m, windowAction)) {
             pendingWindow_ = m[1].str();
-            if (pendingWindow_ == "move")
-                pendingMove_ = moveTarget_;
             return true;
         }
         if (std::regex_match(what, m, windowAt))
@@ -935,7 +932,7 @@ private:
     std::optional<std::vector<std::uint32_t>> previous_; // the canvas before the last command
     std::string answer_;                                 // the replayed answer to the report the next action opens
     std::string pendingWindow_;                          // a log's window action, until its place is known
-    std::optional<Point> moveTarget_, pendingMove_;      // where the log's current and pending moves went
+    std::optional<Point> pendingMove_;                   // where the log's pending move went
     double nextActionInMs_ = 5000;                       // until the log's next line (300 ms at least)
     Window cover_ = 0;                                   // a log's window over ours
     int commands_ = 0;
