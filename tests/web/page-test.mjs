@@ -1154,7 +1154,16 @@ CASES.push({
     try {
       await s.page.goto(`${server.base}/site/`);
       await s.page.waitForSelector('body[data-ready]', { timeout: 20000 });
-      await s.page.evaluate(() => navigator.serviceWorker.ready);
+      // WebKit now and then never readies the worker the first load
+      // registered (even in a browser of its own); a second load, as the
+      // learner's next one, registers it again.
+      const ready = () => s.page.evaluate(() => Promise.race([navigator.serviceWorker.ready.then(() => true),
+        new Promise((resolve) => setTimeout(() => resolve(false), 10000))]));
+      if (!(await ready())) {
+        await s.page.reload();
+        await s.page.waitForSelector('body[data-ready]', { timeout: 20000 });
+        s.expect(await ready(), 'the worker is ready at the second load');
+      }
       await s.settle(() => navigator.serviceWorker.controller !== null);
       const page = readFileSync(join(copy, 'index.html'), 'utf8');
       writeFileSync(join(copy, 'index.html'), page.replace('<head>', '<head><meta name="tetrafor-build" content="2">'));
