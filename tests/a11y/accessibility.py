@@ -7,8 +7,12 @@ search of an AT-SPI tree, and the session's accessibility bus.
 Debian's pyatspi and gi exist for /usr/bin/python3 only: run the tests with
 it. Nothing here imports them until it is used, so that a test that only
 reads Orca's log needs neither."""
+import atexit
+import os
+import shutil
 import subprocess
 import sys
+import tempfile
 import time
 
 BUS_LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
@@ -124,8 +128,15 @@ def seconds_to_say(text, language):
 
 def start_bus(env=None, **options):
     """This session's accessibility bus (the registry starts on demand), once
-    it answers on the session bus."""
-    bus = subprocess.Popen([BUS_LAUNCHER, "--launch-immediately"], env=env, **options)
+    it answers on the session bus. Its socket is made in a folder of its own:
+    the launcher names it by the display alone (at-spi/bus_N in the runtime
+    folder, ~/.cache without one), so two tests at once took the same one,
+    and the first to end removed it from under the other, whose new clients
+    then found no bus."""
+    folder = tempfile.mkdtemp(prefix="tetrafor-a11y-")
+    atexit.register(shutil.rmtree, folder, ignore_errors=True)
+    launcher_env = dict(os.environ if env is None else env, XDG_RUNTIME_DIR=folder)
+    bus = subprocess.Popen([BUS_LAUNCHER, "--launch-immediately"], env=launcher_env, **options)
     ask = ["dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus.GetAddress"]
     wait_for(lambda: subprocess.run(ask, env=env, capture_output=True).returncode == 0, 15)
     return bus
