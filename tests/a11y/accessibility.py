@@ -137,6 +137,11 @@ def start_bus(env=None, **options):
     atexit.register(shutil.rmtree, folder, ignore_errors=True)
     launcher_env = dict(os.environ if env is None else env, XDG_RUNTIME_DIR=folder)
     bus = subprocess.Popen([BUS_LAUNCHER, "--launch-immediately"], env=launcher_env, **options)
-    ask = ["dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus.GetAddress"]
-    wait_for(lambda: subprocess.run(ask, env=env, capture_output=True).returncode == 0, 15)
+    # Whether the name has an owner, not the bus's address: asked for that
+    # before this launcher has the name, the session bus starts a second one
+    # (without this folder), and clients that met the one that lost the name
+    # found no bus.
+    ask = ["dbus-send", "--session", "--print-reply", "--dest=org.freedesktop.DBus", "/org/freedesktop/DBus",
+           "org.freedesktop.DBus.NameHasOwner", "string:org.a11y.Bus"]
+    wait_for(lambda: "boolean true" in subprocess.run(ask, env=env, capture_output=True, text=True).stdout, 15)
     return bus
