@@ -399,11 +399,7 @@ public:
     {
         const auto start = Clock::now();
         const std::regex timed(R"(([0-9]+(?:\.[0-9]+)?) (.*))");
-        struct Timed {
-            double atMs;
-            std::string what, line;
-        };
-        std::vector<Timed> log;
+        std::vector<TimedLine> log;
         for (const std::string& text : lines) {
             std::smatch m;
             if (std::regex_match(text, m, timed))
@@ -441,6 +437,12 @@ public:
     }
 
 private:
+    // A line of another driver's log: its time, and what it did.
+    struct TimedLine {
+        double atMs;
+        std::string what, line;
+    };
+
     // The text of a log's quote: Python's escapes (\t, \xNN, \uNNNN ...).
     static std::string unescaped(const std::string& quoted)
     {
@@ -468,14 +470,15 @@ private:
     // Where each of the log's window moves took the window: the log says so
     // only later, with its next "window now at" or a cover's "window at",
     // and not at all when another move comes first.
-    template <typename Timed> static std::vector<std::optional<Point>> placesAfterMoves(const std::vector<Timed>& log)
+    static std::vector<std::optional<Point>> placesAfterMoves(const std::vector<TimedLine>& log)
     {
+        static const std::string move = "window move";
         static const std::regex place(R"(window (?:now )?at (-?\d+),(-?\d+))");
         std::vector<std::optional<Point>> places(log.size());
         for (std::size_t i = 0; i < log.size(); ++i) {
-            if (log[i].what != "window move")
+            if (log[i].what != move)
                 continue;
-            for (std::size_t j = i + 1; j < log.size() && log[j].what != "window move"; ++j) {
+            for (std::size_t j = i + 1; j < log.size() && log[j].what != move; ++j) {
                 std::smatch m;
                 if (std::regex_search(log[j].what, m, place)) {
                     places[i] = Point{std::stoi(m[1].str()), std::stoi(m[2].str())};

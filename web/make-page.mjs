@@ -3,7 +3,7 @@
 //
 // Makes the one self-contained page: the template with its style, the
 // window's controls (from the core's table, so that they show before the
-// WebAssembly is ready), the core module with its WebAssembly compressed,
+// WebAssembly is ready), the core module with its WebAssembly in base64,
 // the translations and the script put in place. Fails when the script asks
 // for a text that the core's table of texts does not have, so the page's
 // texts cannot drift from the window's.
