@@ -9,7 +9,9 @@
 // the same for the hosted folder (SITE, by default site/ beside PAGE) from
 // a web server on 127.0.0.1, at a first visit (a new profile: the worker
 // installs) and at the next one (the second lesson), the plain page from
-// the same server; and the file's size. Prints medians.
+// the same server, and the hosted page once more without its worker (so
+// without offline use: what the worker costs a load); and the file's size.
+// Prints medians.
 //
 // node bench/page-bench.mjs PAGE [LOADS] [SITE]
 import { existsSync, mkdtempSync, readFileSync, rmSync, statSync, writeFileSync } from 'node:fs';
@@ -138,24 +140,27 @@ performance.mark('tetrafor-ready');
       '.webmanifest': 'application/manifest+json' };
     const server = createServer((request, response) => {
       const path = new URL(request.url, 'http://127.0.0.1').pathname;
-      const [root, rest] = path.startsWith('/plain/') ? [plainDir, 'plain.html'] : [sitePath, path.slice('/site/'.length) || 'index.html'];
+      const folder = /^\/(plain|site|bare)\//.exec(path);
+      if (!folder) return response.writeHead(404).end();
+      const [root, rest] = folder[1] === 'plain' ? [plainDir, 'plain.html'] : [sitePath, path.slice(folder[0].length) || 'index.html'];
       const file = join(root, rest);
-      if (!path.startsWith('/plain/') && !path.startsWith('/site/')) return response.writeHead(404).end();
       if (!existsSync(file)) return response.writeHead(404).end();
       const stat = statSync(file);
       const tag = `"${stat.size}-${stat.mtimeMs}"`;
       const headers = { 'Content-Type': TYPES[extname(file)] || 'application/octet-stream', 'Cache-Control': 'no-cache', ETag: tag };
       if (request.headers['if-none-match'] === tag) return response.writeHead(304, headers).end();
-      response.writeHead(200, headers).end(readFileSync(file));
+      // Without the manifest the page registers no worker.
+      const body = folder[1] === 'bare' && rest === 'index.html' ? readFileSync(file, 'utf8').replace(/<link rel="manifest"[^>]*>/, '') : readFileSync(file);
+      response.writeHead(200, headers).end(body);
     });
     await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
     const base = `http://127.0.0.1:${server.address().port}`;
-    const hosted = { page: { first: [], repeat: [] }, plain: { first: [], repeat: [] } };
+    const hosted = { page: { first: [], repeat: [] }, bare: { first: [], repeat: [] }, plain: { first: [], repeat: [] } };
     const readyAt = (tab) =>
       tab.waitForSelector('body[data-ready]').then(() => tab.evaluate(() => performance.getEntriesByName('tetrafor-ready')[0].startTime));
     try {
       for (let i = 0; i < loads; ++i) {
-        for (const [name, url] of [['page', `${base}/site/`], ['plain', `${base}/plain/`]]) {
+        for (const [name, url] of [['page', `${base}/site/`], ['bare', `${base}/bare/`], ['plain', `${base}/plain/`]]) {
           const visitor = await browser.createBrowserContext();
           const tab = await visitor.newPage();
           await tab.setViewport({ width: 900, height: 700, deviceScaleFactor: 1 });
@@ -171,10 +176,11 @@ performance.mark('tetrafor-ready');
       server.close();
     }
     for (const [visit, words] of [['first', 'a first visit'], ['repeat', 'the next visit (the second lesson)']]) {
-      const [ours, plain] = [median(hosted.page[visit]), median(hosted.plain[visit])];
+      const [ours, bare, plain] = ['page', 'bare', 'plain'].map((name) => median(hosted[name][visit]));
       console.log(
         `load of the hosted folder at ${words}, to taking commands: ${ours.toFixed(1)} ms (${range(hosted.page[visit])}), ` +
-          `the plain page ${plain.toFixed(1)} ms (${range(hosted.plain[visit])}); ratio ${(ours / plain).toFixed(2)} ` +
+          `the plain page ${plain.toFixed(1)} ms (${range(hosted.plain[visit])}); ratio ${(ours / plain).toFixed(2)}; ` +
+          `without its worker ${bare.toFixed(1)} ms (${range(hosted.bare[visit])}), ratio ${(bare / plain).toFixed(2)} ` +
           `(medians of ${loads} loads each, in turn)`
       );
     }
