@@ -155,12 +155,15 @@ performance.mark('tetrafor-ready');
     });
     await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
     const base = `http://127.0.0.1:${server.address().port}`;
-    const hosted = { page: { first: [], repeat: [] }, bare: { first: [], repeat: [] }, plain: { first: [], repeat: [] } };
+    // Each page the server gives, by its folder there.
+    const folders = { page: 'site', bare: 'bare', plain: 'plain' };
+    const hosted = Object.fromEntries(Object.keys(folders).map((name) => [name, { first: [], repeat: [] }]));
     const readyAt = (tab) =>
       tab.waitForSelector('body[data-ready]').then(() => tab.evaluate(() => performance.getEntriesByName('tetrafor-ready')[0].startTime));
     try {
       for (let i = 0; i < loads; ++i) {
-        for (const [name, url] of [['page', `${base}/site/`], ['bare', `${base}/bare/`], ['plain', `${base}/plain/`]]) {
+        for (const [name, folder] of Object.entries(folders)) {
+          const url = `${base}/${folder}/`;
           const visitor = await browser.createBrowserContext();
           const tab = await visitor.newPage();
           await tab.setViewport({ width: 900, height: 700, deviceScaleFactor: 1 });
@@ -176,7 +179,7 @@ performance.mark('tetrafor-ready');
       server.close();
     }
     for (const [visit, words] of [['first', 'a first visit'], ['repeat', 'the next visit (the second lesson)']]) {
-      const [ours, bare, plain] = ['page', 'bare', 'plain'].map((name) => median(hosted[name][visit]));
+      const { page: ours, bare, plain } = Object.fromEntries(Object.keys(folders).map((name) => [name, median(hosted[name][visit])]));
       console.log(
         `load of the hosted folder at ${words}, to taking commands: ${ours.toFixed(1)} ms (${range(hosted.page[visit])}), ` +
           `the plain page ${plain.toFixed(1)} ms (${range(hosted.plain[visit])}); ratio ${(ours / plain).toFixed(2)}; ` +
