@@ -97,4 +97,12 @@ std::string_view keyAtLinuxPlace(int code) noexcept
     return place == kUsPlaces.end() ? std::string_view{} : place->key;
 }
 
+std::string_view keyAtScanCode(int code, bool extended) noexcept
+{
+    constexpr int kLastOfMainBlock = 0x58; // F12
+    if (extended || code <= 0 || code > kLastOfMainBlock)
+        return {};
+    return keyAtLinuxPlace(code);
+}
+
 } // namespace Tetrafor

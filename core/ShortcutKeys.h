@@ -31,4 +31,9 @@ std::optional<KeyTarget> altKeyTarget(std::string_view typed, std::string_view p
 // place that no shortcut could use.
 std::string_view keyAtLinuxPlace(int code) noexcept;
 
+// The same by a PC keyboard's scan code (set 1, as Windows gives it): in the
+// block of letters and digits the Linux input codes are those scan codes;
+// an extended code (E0, the arrows' block) is a place no letter has.
+std::string_view keyAtScanCode(int code, bool extended) noexcept;
+
 } // namespace Tetrafor

@@ -1,0 +1,560 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Tetrafor developers
+#include "Form1.h"
+
+#include "AccessibleControl.h"
+#include "BuiltInLanguages.h"
+#include "ControlWords.h"
+#include "ShortcutKeys.h"
+#include "WinText.h"
+#include "WindowFit.h"
+
+#include <commctrl.h>
+
+#include <cmath>
+#include <exception>
+#include <string_view>
+
+namespace Tetrafor {
+
+namespace {
+
+constexpr wchar_t kFormClass[] = L"Form1";
+constexpr wchar_t kCanvasClass[] = L"TetraforCanvas";
+// A control's id is its row of the table from here on; the dialog keys'
+// own ids (IDOK for Return, IDCANCEL for Escape) lie below and run nothing.
+constexpr int kFirstControlId = 100;
+
+// The form was laid out for Microsoft Sans Serif 8.25 pt, the font of a
+// Windows Forms window: 11 pixels at 96 DPI, a character cell of 5 by 13.
+constexpr int kFormFontPixelsAt96 = 11;
+constexpr int kLargeFontPoints = 15;
+constexpr wchar_t kFontFamily[] = L"Microsoft Sans Serif";
+
+// The system's answers that an older Windows lacks, asked for by name so
+// that the program starts on every one of them.
+template <typename Function> Function systemFunction(const wchar_t* module, const char* name)
+{
+    HMODULE handle = GetModuleHandleW(module);
+    return handle ? reinterpret_cast<Function>(reinterpret_cast<void*>(GetProcAddress(handle, name))) : nullptr;
+}
+
+UINT dpiOf(HWND window)
+{
+    using GetDpiForWindowFn = UINT(WINAPI*)(HWND);
+    static const auto getDpiForWindow = systemFunction<GetDpiForWindowFn>(L"user32.dll", "GetDpiForWindow");
+    if (getDpiForWindow && window) {
+        if (const UINT dpi = getDpiForWindow(window))
+            return dpi;
+    }
+    HDC screen = GetDC(nullptr);
+    const int dpi = GetDeviceCaps(screen, LOGPIXELSX);
+    ReleaseDC(nullptr, screen);
+    return dpi > 0 ? static_cast<UINT>(dpi) : USER_DEFAULT_SCREEN_DPI;
+}
+
+RECT frameFor(SIZE client, DWORD style, DWORD exStyle, UINT dpi)
+{
+    using AdjustForDpiFn = BOOL(WINAPI*)(LPRECT, DWORD, BOOL, DWORD, UINT);
+    static const auto adjustForDpi = systemFunction<AdjustForDpiFn>(L"user32.dll", "AdjustWindowRectExForDpi");
+    RECT rect{0, 0, client.cx, client.cy};
+    if (!adjustForDpi || !adjustForDpi(&rect, style, FALSE, exStyle, dpi))
+        AdjustWindowRectEx(&rect, style, FALSE, exStyle);
+    return rect;
+}
+
+// The row of the table that holds the box of reading order `index`.
+std::size_t boxRow(std::size_t index)
+{
+    for (std::size_t row = 0; row < kControls.size(); ++row) {
+        if (kControls[row].kind == ControlKind::CoordinateBox && coordinateBoxIndex(kControls[row].name) == index)
+            return row;
+    }
+    return 0;
+}
+
+int scaled(int logical, double ratio) { return static_cast<int>(std::lround(logical * ratio)); }
+
+// The pixels of the core's raster, as a 32-bit DIB holds them (blue, green,
+// red, unused from the lowest byte up).
+std::uint32_t dibPixel(COLORREF colour)
+{
+    return (std::uint32_t{GetRValue(colour)} << 16) | (std::uint32_t{GetGValue(colour)} << 8) | GetBValue(colour);
+}
+
+std::wstring localeInfo(LCTYPE type, const wchar_t* fallback)
+{
+    wchar_t buffer[16];
+    const int length = GetLocaleInfoEx(LOCALE_NAME_USER_DEFAULT, type, buffer, 16);
+    return length > 1 ? std::wstring(buffer, static_cast<std::size_t>(length - 1)) : std::wstring(fallback);
+}
+
+// The language of Windows' own texts, as the learner chose it for the
+// desktop; English where the program has no translation.
+Catalog userCatalog()
+{
+    wchar_t name[LOCALE_NAME_MAX_LENGTH];
+    if (!LCIDToLocaleName(MAKELCID(GetUserDefaultUILanguage(), SORT_DEFAULT), name, LOCALE_NAME_MAX_LENGTH, 0))
+        return {};
+    const std::string locale = utf8(name);
+    const std::string language = locale.substr(0, locale.find('-'));
+    for (const BuiltInLanguage& built : kBuiltInLanguages) {
+        if (built.language == language)
+            return Catalog(built.translations);
+    }
+    return {};
+}
+
+} // namespace
+
+Locale Locale::user()
+{
+    Locale locale;
+    locale.catalog = userCatalog();
+    locale.numbers.decimal = utf8(localeInfo(LOCALE_SDECIMAL, L"."));
+    locale.numbers.group = utf8(localeInfo(LOCALE_STHOUSAND, L","));
+    locale.numbers.minus = utf8(localeInfo(LOCALE_SNEGATIVESIGN, L"-"));
+    locale.signs.negative = locale.numbers.minus;
+    // Windows leaves the positive sign empty in most locales; "+" is read
+    // everywhere.
+    locale.signs.positive = utf8(localeInfo(LOCALE_SPOSITIVESIGN, L"+"));
+    return locale;
+}
+
+Form1::Form1(HINSTANCE instance)
+    : instance_(instance)
+    , locale_(Locale::user())
+    , raster_({dibPixel(GetSysColor(COLOR_BTNFACE)), 0x00FFFFFF, 0x00FF0000})
+{
+    WNDCLASSEXW form{};
+    form.cbSize = sizeof form;
+    form.lpfnWndProc = windowProc;
+    form.hInstance = instance;
+    form.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512)); // IDC_ARROW
+    form.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+    form.lpszClassName = kFormClass;
+    form.hIcon = LoadIconW(instance, MAKEINTRESOURCEW(1));
+    RegisterClassExW(&form);
+    WNDCLASSEXW canvas{};
+    canvas.cbSize = sizeof canvas;
+    canvas.lpfnWndProc = canvasProc;
+    canvas.hInstance = instance;
+    canvas.hCursor = form.hCursor;
+    canvas.lpszClassName = kCanvasClass;
+    RegisterClassExW(&canvas);
+
+    constexpr DWORD style = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
+    window_ = CreateWindowExW(WS_EX_CONTROLPARENT, kFormClass, L"Form1", style, CW_USEDEFAULT, CW_USEDEFAULT,
+        kClientWidth, kClientHeight, nullptr, nullptr, instance, this);
+    createControls();
+    layOut(dpiOf(window_));
+    showExercise();
+}
+
+Form1::~Form1()
+{
+    if (window_)
+        DestroyWindow(window_);
+    if (formFont_)
+        DeleteObject(formFont_);
+    if (largeFont_)
+        DeleteObject(largeFont_);
+}
+
+void Form1::createControls()
+{
+    for (std::size_t row = 0; row < kControls.size(); ++row) {
+        const ControlSpec& spec = kControls[row];
+        const std::wstring label = wide(spec.text);
+        const auto id = reinterpret_cast<HMENU>(static_cast<INT_PTR>(kFirstControlId + row));
+        HWND control = nullptr;
+        long role = 0;
+        switch (spec.kind) {
+        case ControlKind::Canvas:
+            control = canvas_ = CreateWindowExW(
+                0, kCanvasClass, L"", WS_CHILD | WS_VISIBLE, 0, 0, 1, 1, window_, id, instance_, this);
+            role = ROLE_SYSTEM_GRAPHIC;
+            break;
+        case ControlKind::CoordinateBox:
+            control = CreateWindowExW(WS_EX_CLIENTEDGE, L"EDIT", label.c_str(),
+                WS_CHILD | WS_VISIBLE | WS_TABSTOP | ES_AUTOHSCROLL, 0, 0, 1, 1, window_, id, instance_, nullptr);
+            SendMessageW(control, EM_SETLIMITTEXT, kMaxBoxLength, 0);
+            SetWindowSubclass(control, controlProc, row, reinterpret_cast<DWORD_PTR>(this));
+            role = ROLE_SYSTEM_TEXT;
+            break;
+        case ControlKind::Button:
+            control = CreateWindowExW(0, L"BUTTON", label.c_str(), WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON,
+                0, 0, 1, 1, window_, id, instance_, nullptr);
+            SetWindowSubclass(control, controlProc, row, reinterpret_cast<DWORD_PTR>(this));
+            role = ROLE_SYSTEM_PUSHBUTTON;
+            break;
+        }
+        controls_[row] = control;
+        // What a screen reader says of it, as the core words it.
+        auto accessible = std::make_unique<AccessibleControl>(control, role);
+        const std::string_view shortcut = spec.kind == ControlKind::Canvas ? kSayShapeShortcut : spec.shortcut;
+        const ControlWords words = controlWords(spec, shortcut);
+        accessible->setName(text(words.name));
+        if (words.description)
+            accessible->setDescription(text(*words.description));
+        accessible->setShortcut(wide(shortcut));
+        accessible_[row] = std::move(accessible);
+    }
+}
+
+// Every control at its place at the window's scale: the table's logical
+// layout times the ratio, the canvas a whole number of device pixels.
+void Form1::layOut(UINT dpi)
+{
+    const double screenRatio = dpi / double(USER_DEFAULT_SCREEN_DPI);
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof monitor;
+    GetMonitorInfoW(MonitorFromWindow(window_, MONITOR_DEFAULTTOPRIMARY), &monitor);
+    const RECT& work = monitor.rcWork;
+    const DWORD style = static_cast<DWORD>(GetWindowLongPtrW(window_, GWL_STYLE));
+    const DWORD exStyle = static_cast<DWORD>(GetWindowLongPtrW(window_, GWL_EXSTYLE));
+    const RECT frame = frameFor({0, 0}, style, exStyle, dpi);
+    ratio_ = ratioThatFits(screenRatio, work.right - work.left, work.bottom - work.top,
+        {double(frame.right - frame.left), double(frame.bottom - frame.top)});
+
+    if (formFont_)
+        DeleteObject(formFont_);
+    if (largeFont_)
+        DeleteObject(largeFont_);
+    formFont_ = CreateFontW(-scaled(kFormFontPixelsAt96, ratio_), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE,
+        DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH, kFontFamily);
+    largeFont_ = CreateFontW(-static_cast<int>(std::lround(kLargeFontPoints * 96 * ratio_ / 72)), 0, 0, 0, FW_NORMAL,
+        FALSE, FALSE, FALSE, EASTEUROPE_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+        DEFAULT_PITCH, kFontFamily);
+    for (std::size_t row = 0; row < kControls.size(); ++row) {
+        const ControlSpec& spec = kControls[row];
+        const int x = scaled(spec.x, ratio_);
+        const int y = scaled(spec.y, ratio_);
+        SetWindowPos(controls_[row], nullptr, x, y, scaled(spec.x + spec.width, ratio_) - x,
+            scaled(spec.y + spec.height, ratio_) - y, SWP_NOZORDER | SWP_NOACTIVATE);
+        SendMessageW(
+            controls_[row], WM_SETFONT, reinterpret_cast<WPARAM>(spec.largeFont ? largeFont_ : formFont_), TRUE);
+    }
+    const RECT outer = frameFor({scaled(kClientWidth, ratio_), scaled(kClientHeight, ratio_)}, style, exStyle, dpi);
+    SetWindowPos(window_, nullptr, 0, 0, outer.right - outer.left, outer.bottom - outer.top,
+        SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOMOVE);
+    InvalidateRect(canvas_, nullptr, FALSE);
+}
+
+bool Form1::takeShortcut(const MSG& message)
+{
+    if (message.message != WM_SYSKEYDOWN || GetAncestor(message.hwnd, GA_ROOT) != window_)
+        return false;
+    // Alt, perhaps with Shift (which a layout may need for a digit); never
+    // Ctrl, which with Alt is AltGr.
+    if (GetKeyState(VK_CONTROL) < 0 || (message.lParam & (1 << 29)) == 0)
+        return false;
+    const auto key = static_cast<UINT>(message.wParam);
+    const int scanCode = static_cast<int>((message.lParam >> 16) & 0xFF);
+    const bool extended = (message.lParam & (1 << 24)) != 0;
+    std::string typed;
+    switch (key) {
+    case VK_LEFT: typed = "Left"; break;
+    case VK_RIGHT: typed = "Right"; break;
+    case VK_UP: typed = "Up"; break;
+    case VK_DOWN: typed = "Down"; break;
+    default: {
+        // What the key types on the learner's layout without Alt.
+        BYTE state[256] = {};
+        state[VK_SHIFT] = static_cast<BYTE>(GetKeyState(VK_SHIFT) < 0 ? 0x80 : 0);
+        wchar_t typedWide[8] = {};
+        const int count = ToUnicode(key, static_cast<UINT>(scanCode), state, typedWide, 8, 0);
+        if (count == 1)
+            typed = utf8(std::wstring(typedWide, 1));
+        else if (count < 0) // a dead key: take it back out of the layout's state
+            ToUnicode(key, static_cast<UINT>(scanCode), state, typedWide, 8, 0);
+        break;
+    }
+    }
+    const std::optional<KeyTarget> target = altKeyTarget(typed, keyAtScanCode(scanCode, extended));
+    if (!target)
+        return false;
+    if (target->sayShape)
+        NotifyWinEvent(EVENT_OBJECT_DESCRIPTIONCHANGE, canvas_, OBJID_CLIENT, CHILDID_SELF);
+    else if (kControls[target->row].command != Command::None)
+        runCommandGuarded(target->row);
+    return true;
+}
+
+// The one place where a command's errors stop: nothing may unwind into the
+// system's message dispatch. The exercise itself never throws; what could
+// is reading the boxes or showing its answer.
+void Form1::runCommandGuarded(std::size_t row)
+{
+    try {
+        runCommand(row);
+    } catch (...) {
+        try {
+            Message details{Text::UnknownError, {}};
+            try {
+                throw;
+            } catch (const std::exception& e) {
+                details = {Text::None, {Argument::verbatim(e.what())}};
+            } catch (...) {
+            }
+            askContinue({Text::CommandFailed, std::move(details), std::nullopt});
+        } catch (...) {
+            // Not even the report could be shown: the window goes on as it is.
+        }
+    }
+}
+
+void Form1::runCommand(std::size_t row)
+{
+    const Command command = kControls[row].command;
+    const Outcome outcome = exercise_.run(command, readsBoxes(command) ? boxTexts() : BoxTexts{}, locale_.signs);
+    if (!outcome.ran)
+        return;
+    showExercise();
+    if (outcome.report && askContinue(*outcome.report) && outcome.report->box) {
+        HWND box = controls_[boxRow(*outcome.report->box)];
+        SetFocus(box);
+        SendMessageW(box, EM_SETSEL, 0, -1);
+    }
+}
+
+// The picture on the canvas now, and in words as the canvas's description:
+// its change is what makes a screen reader say the new shape, while the
+// focus stays on the button pressed.
+void Form1::showExercise()
+{
+    RedrawWindow(canvas_, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    AccessibleControl& canvas = *accessible_[*rowOf("pictureBox1")];
+    canvas.setDescription(text(exercise_.canvasInWords()));
+    NotifyWinEvent(EVENT_OBJECT_DESCRIPTIONCHANGE, canvas_, OBJID_CLIENT, CHILDID_SELF);
+}
+
+void Form1::paintCanvas(HDC dc)
+{
+    RECT client;
+    GetClientRect(canvas_, &client);
+    raster_.update(exercise_.picture(), client.right, client.bottom, ratio_);
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = raster_.width();
+    info.bmiHeader.biHeight = -raster_.height(); // top row first
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    SetDIBitsToDevice(dc, 0, 0, static_cast<DWORD>(raster_.width()), static_cast<DWORD>(raster_.height()), 0, 0, 0,
+        static_cast<UINT>(raster_.height()), raster_.data(), &info, DIB_RGB_COLORS);
+}
+
+BoxTexts Form1::boxTexts() const
+{
+    BoxTexts texts;
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        HWND box = controls_[boxRow(i)];
+        std::wstring content(static_cast<std::size_t>(GetWindowTextLengthW(box)) + 1, L'\0');
+        content.resize(static_cast<std::size_t>(GetWindowTextW(box, content.data(), static_cast<int>(content.size()))));
+        texts[i] = utf8(content);
+    }
+    return texts;
+}
+
+std::wstring Form1::text(const Message& message) const
+{
+    return wide(formatMessage(message, locale_.catalog, locale_.numbers));
+}
+
+std::wstring Form1::words(Text which) const { return wide(locale_.catalog.text(which)); }
+
+// Offers to go on working or to quit, the way a Windows program reports an
+// error it did not expect. Returns true when the learner goes on.
+bool Form1::askContinue(const Report& report)
+{
+    constexpr int kContinue = 1001;
+    constexpr int kQuit = 1002;
+    const std::wstring title = words(report.title);
+    const std::wstring details = text(report.details);
+    const std::wstring goOn = words(Text::Continue);
+    const std::wstring quit = words(Text::Quit);
+    const TASKDIALOG_BUTTON buttons[] = {{kContinue, goOn.c_str()}, {kQuit, quit.c_str()}};
+    TASKDIALOGCONFIG config{};
+    config.cbSize = sizeof config;
+    config.hwndParent = window_;
+    config.hInstance = instance_;
+    config.dwFlags = TDF_ALLOW_DIALOG_CANCELLATION | TDF_POSITION_RELATIVE_TO_WINDOW | TDF_SIZE_TO_CONTENT;
+    config.pszWindowTitle = L"Form1";
+    config.pszMainIcon = TD_WARNING_ICON;
+    config.pszMainInstruction = title.c_str();
+    config.pszContent = details.c_str();
+    config.cButtons = 2;
+    config.pButtons = buttons;
+    config.nDefaultButton = kContinue;
+    int pressed = kContinue;
+    if (FAILED(TaskDialogIndirect(&config, &pressed, nullptr, nullptr))) {
+        // No task dialogs (an older common controls library): a message box
+        // asks the same, OK to go on.
+        const std::wstring all = title + L"\n\n" + details;
+        pressed
+            = MessageBoxW(window_, all.c_str(), L"Form1", MB_OKCANCEL | MB_ICONWARNING) == IDCANCEL ? kQuit : kContinue;
+    }
+    if (pressed == kQuit) {
+        DestroyWindow(window_);
+        return false;
+    }
+    return true;
+}
+
+void Form1::showRefusedPaste(std::size_t box, std::size_t wouldHold)
+{
+    const Report report = refusedPasteReport(box, wouldHold);
+    const std::wstring title = words(report.title);
+    const std::wstring details = text(report.details);
+    TASKDIALOGCONFIG config{};
+    config.cbSize = sizeof config;
+    config.hwndParent = window_;
+    config.hInstance = instance_;
+    config.dwFlags = TDF_ALLOW_DIALOG_CANCELLATION | TDF_POSITION_RELATIVE_TO_WINDOW | TDF_SIZE_TO_CONTENT;
+    config.pszWindowTitle = L"Form1";
+    config.pszMainIcon = TD_INFORMATION_ICON;
+    config.pszMainInstruction = title.c_str();
+    config.pszContent = details.c_str();
+    config.dwCommonButtons = TDCBF_OK_BUTTON;
+    if (FAILED(TaskDialogIndirect(&config, nullptr, nullptr, nullptr))) {
+        const std::wstring all = title + L"\n\n" + details;
+        MessageBoxW(window_, all.c_str(), L"Form1", MB_OK | MB_ICONINFORMATION);
+    }
+}
+
+// A paste that would make the box hold more than kMaxBoxLength characters
+// is refused whole, with the core's report; the box keeps its text.
+bool Form1::pasteFits(HWND box)
+{
+    if (!IsClipboardFormatAvailable(CF_UNICODETEXT) || !OpenClipboard(window_))
+        return true;
+    std::size_t pasted = 0;
+    if (HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
+        if (const auto* text = static_cast<const wchar_t*>(GlobalLock(data))) {
+            // The box is one line: it takes the text up to its first line break.
+            while (text[pasted] && text[pasted] != L'\r' && text[pasted] != L'\n')
+                ++pasted;
+            GlobalUnlock(data);
+        }
+    }
+    CloseClipboard();
+    DWORD start = 0, end = 0;
+    SendMessageW(box, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+    const std::size_t kept = static_cast<std::size_t>(GetWindowTextLengthW(box)) - (end - start);
+    if (kept + pasted <= kMaxBoxLength)
+        return true;
+    for (std::size_t i = 0; i < BoxTexts{}.size(); ++i) {
+        if (controls_[boxRow(i)] == box)
+            showRefusedPaste(i, kept + pasted);
+    }
+    return false;
+}
+
+LRESULT CALLBACK Form1::windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_NCCREATE) {
+        auto* form = static_cast<Form1*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
+        form->window_ = window;
+        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(form));
+    }
+    auto* form = reinterpret_cast<Form1*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    return form ? form->handle(window, message, wParam, lParam) : DefWindowProcW(window, message, wParam, lParam);
+}
+
+LRESULT Form1::handle(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+    case WM_COMMAND: {
+        const int id = LOWORD(wParam);
+        if (HIWORD(wParam) == BN_CLICKED && id >= kFirstControlId
+            && id < kFirstControlId + static_cast<int>(kControls.size()))
+            runCommandGuarded(static_cast<std::size_t>(id - kFirstControlId));
+        return 0;
+    }
+    case WM_DPICHANGED: {
+        // Another monitor, or the learner's new scale: the suggested frame,
+        // the layout at the new DPI.
+        const auto* suggested = reinterpret_cast<const RECT*>(lParam);
+        SetWindowPos(window_, nullptr, suggested->left, suggested->top, suggested->right - suggested->left,
+            suggested->bottom - suggested->top, SWP_NOZORDER | SWP_NOACTIVATE);
+        layOut(HIWORD(wParam));
+        return 0;
+    }
+    case WM_ACTIVATE:
+        // The control that had the focus has it again when the window comes
+        // back (after a report, from another window), as in a dialog.
+        if (LOWORD(wParam) == WA_INACTIVE) {
+            HWND focused = GetFocus();
+            if (focused && IsChild(window, focused))
+                lastFocus_ = focused;
+        } else if (lastFocus_ && IsWindow(lastFocus_)) {
+            SetFocus(lastFocus_);
+            return 0;
+        }
+        break;
+    case WM_SETTINGCHANGE:
+    case WM_DISPLAYCHANGE: layOut(dpiOf(window_)); return 0;
+    case WM_DESTROY:
+        window_ = nullptr;
+        PostQuitMessage(0);
+        return 0;
+    default: break;
+    }
+    return DefWindowProcW(window, message, wParam, lParam);
+}
+
+LRESULT CALLBACK Form1::canvasProc(HWND canvas, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_NCCREATE) {
+        SetWindowLongPtrW(canvas, GWLP_USERDATA,
+            reinterpret_cast<LONG_PTR>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams));
+    }
+    auto* form = reinterpret_cast<Form1*>(GetWindowLongPtrW(canvas, GWLP_USERDATA));
+    switch (message) {
+    case WM_ERASEBKGND: return 1; // the raster paints every pixel
+    case WM_PAINT: {
+        PAINTSTRUCT paint;
+        HDC dc = BeginPaint(canvas, &paint);
+        if (form && form->canvas_ == canvas)
+            form->paintCanvas(dc);
+        EndPaint(canvas, &paint);
+        return 0;
+    }
+    case WM_GETOBJECT:
+        if (form && form->canvas_ == canvas) {
+            const LRESULT answer = form->accessible_[*rowOf("pictureBox1")]->answer(wParam, lParam);
+            if (answer != -1)
+                return answer;
+        }
+        break;
+    default: break;
+    }
+    return DefWindowProcW(canvas, message, wParam, lParam);
+}
+
+// The boxes and buttons, by their rows: their words for screen readers,
+// and the paste limit of the boxes.
+LRESULT CALLBACK Form1::controlProc(
+    HWND control, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR row, DWORD_PTR data)
+{
+    auto* form = reinterpret_cast<Form1*>(data);
+    const bool box = kControls[row].kind == ControlKind::CoordinateBox;
+    switch (message) {
+    case WM_GETOBJECT: {
+        const LRESULT answer = form->accessible_[row]->answer(wParam, lParam);
+        if (answer != -1)
+            return answer;
+        break;
+    }
+    case WM_PASTE:
+        if (box && !form->pasteFits(control))
+            return 0;
+        break;
+    case WM_NCDESTROY: RemoveWindowSubclass(control, controlProc, row); break;
+    default: break;
+    }
+    return DefSubclassProc(control, message, wParam, lParam);
+}
+
+} // namespace Tetrafor
