@@ -17,8 +17,9 @@
 set(TETRAFOR_TEST_SCREEN 1280x1024)
 
 function(tetrafor_add_display_test name)
-  cmake_parse_arguments(PARSE_ARGV 1 arg "BLACK_ROOT" "SCREEN;TIMEOUT;RESOURCE_LOCK"
-    "OUTSIDE;COMMAND;LABELS;ENVIRONMENT")
+  # ARGN, not PARSE_ARGV: an ENVIRONMENT given as one list ("A=1;B=2") is
+  # that many variables. (So no argument of the command may hold a ";".)
+  cmake_parse_arguments(arg "BLACK_ROOT" "SCREEN;TIMEOUT;RESOURCE_LOCK" "OUTSIDE;COMMAND;LABELS;ENVIRONMENT" ${ARGN})
   if(NOT arg_COMMAND)
     message(FATAL_ERROR "tetrafor_add_display_test(${name}): no COMMAND")
   endif()

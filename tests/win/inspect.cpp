@@ -6,7 +6,8 @@
 // one line of JSON (UTF-8) on standard output; every command first waits up
 // to a deadline for what it reads (the window, the report) to exist.
 //
-//   inspect controls    the window's client size and DPI, and each child
+//   inspect controls    the window's client and outer size, its DPI, the
+//                       screen's size, and each child
 //                       window in creation order: class, text, place, tab
 //                       stop, and MSAA's name, role, description, shortcut;
 //                       the order Tab visits them in
@@ -152,8 +153,13 @@ void controls()
     std::vector<HWND> children;
     for (HWND child = GetWindow(window, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
         children.push_back(child);
+    RECT outer;
+    GetWindowRect(window, &outer);
     std::string line = "{\"width\":" + std::to_string(client.right) + ",\"height\":" + std::to_string(client.bottom)
-        + ",\"dpi\":" + std::to_string(dpi) + ",\"controls\":[";
+        + ",\"outerWidth\":" + std::to_string(outer.right - outer.left)
+        + ",\"outerHeight\":" + std::to_string(outer.bottom - outer.top) + ",\"dpi\":" + std::to_string(dpi)
+        + ",\"screenWidth\":" + std::to_string(GetSystemMetrics(SM_CXSCREEN))
+        + ",\"screenHeight\":" + std::to_string(GetSystemMetrics(SM_CYSCREEN)) + ",\"controls\":[";
     for (std::size_t i = 0; i < children.size(); ++i) {
         HWND child = children[i];
         RECT rect;

@@ -12,6 +12,7 @@ screen, and seen through MSAA by the tests' own client (inspect.exe).
 """
 import argparse
 import json
+import math
 import os
 import subprocess
 import sys
@@ -21,6 +22,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'ui'))
 from xscreen import Screen  # noqa: E402
 from core_driver import CoreDriver  # noqa: E402
+import wine_session  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 DEADLINE = 30  # seconds for anything the test waits for
@@ -51,6 +53,11 @@ REPORTS = {
 }
 
 
+def scaled(logical, ratio):
+    """A logical length at the ratio, halves rounded up as the window does."""
+    return int(math.floor(logical * ratio + 0.5))
+
+
 def fail(message):
     print('FAIL', message)
     sys.exit(1)
@@ -72,6 +79,7 @@ class Program:
     def __init__(self, args, environment=None):
         self.args = args
         self.environment = dict(os.environ, **(environment or {}))
+        wine_session.start(args.wine)
         # The DPI is the prefix's setting, read by the next process.
         subprocess.run([args.wine, 'reg', 'add', r'HKCU\Control Panel\Desktop', '/v', 'LogPixels', '/t',
                         'REG_DWORD', '/d', str(args.dpi), '/f'], env=self.environment, check=True, capture_output=True)
@@ -79,7 +87,9 @@ class Program:
         self.screen = Screen()
         self.window = until('the window Form1', lambda: next(iter(self.screen.named('Form1')), None))
         self.layout = self.inspect('controls')
-        self.ratio = self.layout['dpi'] / 96
+        # The scale the window took: the screen's DPI, or less where the
+        # window would not fit the screen at that.
+        self.ratio = self.layout['width'] / 832
         self.x, self.y = self.screen.origin(self.window)
 
     def inspect(self, *command):
@@ -140,7 +150,7 @@ def table_rows(core):
 def check_layout(program, core):
     layout = program.layout
     ratio = program.ratio
-    if (layout['width'], layout['height']) != (round(832 * ratio), round(614 * ratio)):
+    if (layout['width'], layout['height']) != (scaled(832, ratio), scaled(614, ratio)):
         fail('client area %dx%d at DPI %d' % (layout['width'], layout['height'], layout['dpi']))
     controls = core.table['controls']
     if len(layout['controls']) != len(controls):
@@ -149,9 +159,9 @@ def check_layout(program, core):
     roles = {'canvas': ROLE_GRAPHIC, 'box': ROLE_TEXT, 'button': ROLE_PUSHBUTTON}
     for spec, shown in zip(controls, layout['controls']):
         name = spec['name']
-        place = (round(spec['x'] * ratio), round(spec['y'] * ratio),
-                 round((spec['x'] + spec['width']) * ratio) - round(spec['x'] * ratio),
-                 round((spec['y'] + spec['height']) * ratio) - round(spec['y'] * ratio))
+        place = (scaled(spec['x'], ratio), scaled(spec['y'], ratio),
+                 scaled(spec['x'] + spec['width'], ratio) - scaled(spec['x'], ratio),
+                 scaled(spec['y'] + spec['height'], ratio) - scaled(spec['y'], ratio))
         if (shown['x'], shown['y'], shown['w'], shown['h']) != place:
             fail('%s at %s, not %s' % (name, (shown['x'], shown['y'], shown['w'], shown['h']), place))
         if shown['class'].lower() != kinds[spec['kind']].lower():
@@ -176,8 +186,24 @@ def test_window(args):
     core = CoreDriver(args.core)
     table_rows(core)
     program = Program(args)
-    if program.layout['dpi'] != args.dpi:
-        fail('the window is at DPI %d, not %d' % (program.layout['dpi'], args.dpi))
+    layout = program.layout
+    if layout['dpi'] != args.dpi:
+        fail('the window is at DPI %d, not %d' % (layout['dpi'], args.dpi))
+    frame = (layout['outerWidth'] - layout['width'], layout['outerHeight'] - layout['height'])
+
+    def fits(ratio):
+        return (scaled(832, ratio) + frame[0] <= layout['screenWidth']
+                and scaled(614, ratio) + frame[1] <= layout['screenHeight'])
+
+    if fits(args.dpi / 96):
+        if program.ratio != args.dpi / 96:
+            fail('the window is at scale %g on a screen where %g fits' % (program.ratio, args.dpi / 96))
+    elif not fits(program.ratio) or fits(program.ratio + 1 / 8) or (program.ratio * 8) % 1:
+        fail('at scale %g the window is not the largest eighth that fits %dx%d' % (
+            program.ratio, layout['screenWidth'], layout['screenHeight']))
+    else:
+        print('ok   at DPI %d on a %dx%d screen the window is shown whole at scale %g' % (
+            args.dpi, layout['screenWidth'], layout['screenHeight'], program.ratio))
     check_layout(program, core)
     # Before the first command the canvas shows the window's background.
     background = program.canvas_pixels()[0][0]
@@ -220,7 +246,7 @@ def type_text(program, text):
 def test_report(args):
     words = REPORTS[args.language]
     locale = {'en': 'C.UTF-8', 'sk': 'sk_SK.UTF-8'}[args.language]
-    environment = {'LANG': locale, 'LC_ALL': locale}
+    environment = {'LANG': locale, 'LC_ALL': locale, 'LOCPATH': os.environ['TETRAFOR_WINE_LOCALES']}
     table_rows(CoreDriver(args.core))
     program = Program(args, environment)
     select_box(program, 'C_X')
@@ -316,7 +342,6 @@ def main():
     parser.add_argument('--layout', default='us')
     parser.add_argument('test', choices=['window', 'report', 'keys', 'paste'])
     args = parser.parse_args()
-    os.environ.setdefault('WINEDLLOVERRIDES', 'mscoree,mshtml=;winemenubuilder.exe=d')
     {'window': test_window, 'report': test_report, 'keys': test_keys, 'paste': test_paste}[args.test](args)
 
 

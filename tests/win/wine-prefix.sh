@@ -22,6 +22,12 @@ case "$what" in
     "$wineserver" -p >"$log" 2>&1 </dev/null
     "$(dirname "$wine")/wineboot" -i >>"$log" 2>&1 </dev/null
     "$wine" cmd /c exit >>"$log" 2>&1 </dev/null
+    # A Slovak learner's machine has the Slovak locale, which Wine needs to
+    # write the file names of a Slovak Start menu: compiled for the tests
+    # alone, into $TETRAFOR_WINE_LOCALES (the machine's own stay as they are).
+    rm -rf "$TETRAFOR_WINE_LOCALES"
+    mkdir -p "$TETRAFOR_WINE_LOCALES"
+    localedef -i sk_SK -f UTF-8 "$TETRAFOR_WINE_LOCALES/sk_SK.UTF-8" >>"$log" 2>&1 </dev/null || true
     echo "Wine prefix ready: $WINEPREFIX"
     ;;
   end)

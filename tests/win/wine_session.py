@@ -1,0 +1,22 @@
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 The Tetrafor developers
+"""A Wine session on this test's own X server, in the run's one prefix.
+
+Wine's desktop keeps the size of the X screen it was started on, so each
+test starts the prefix's server and desktop again on its own display (the
+prefix itself is made once per run, by the wine_prefix test). What they
+start writes nowhere the test reads: they outlive the commands that start
+them, and a pipe they held open would never end."""
+import os
+import subprocess
+
+QUIET = dict(stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+
+
+def start(wine):
+    os.environ.setdefault('WINEDLLOVERRIDES', 'mscoree,mshtml=;winemenubuilder.exe=d')
+    server = os.path.join(os.path.dirname(wine), 'wineserver')
+    subprocess.run([server, '-k'], **QUIET)
+    subprocess.run([server, '-w'], **QUIET)
+    subprocess.run([server, '-p'], check=True, **QUIET)
+    subprocess.run([wine, 'cmd', '/c', 'exit'], check=True, **QUIET)
