@@ -275,7 +275,7 @@ bool Form1::takeShortcut(const MSG& message)
     if (!target)
         return false;
     if (target->sayShape)
-        NotifyWinEvent(EVENT_OBJECT_DESCRIPTIONCHANGE, canvas_, OBJID_CLIENT, CHILDID_SELF);
+        sayShape();
     else if (kControls[target->row].command != Command::None)
         runCommandGuarded(target->row);
     return true;
@@ -326,7 +326,38 @@ void Form1::showExercise()
     RedrawWindow(canvas_, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
     AccessibleControl& canvas = *accessible_[*rowOf("pictureBox1")];
     canvas.setDescription(text(exercise_.canvasInWords()));
+    sayShape();
+}
+
+// Narrator and NVDA follow MSAA's description change; since Windows 10
+// 1709 UI Automation can also be told outright what to say. Where it has no
+// such notification (an older Windows, Wine) the description alone is left.
+void Form1::sayShape()
+{
     NotifyWinEvent(EVENT_OBJECT_DESCRIPTIONCHANGE, canvas_, OBJID_CLIENT, CHILDID_SELF);
+    using HostProviderFn = HRESULT(WINAPI*)(HWND, IUnknown**);
+    using NotifyFn = HRESULT(WINAPI*)(IUnknown*, int, int, BSTR, BSTR);
+    static HMODULE automation = LoadLibraryExW(L"uiautomationcore.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
+    static const auto hostProvider = automation ? reinterpret_cast<HostProviderFn>(
+                                         reinterpret_cast<void*>(GetProcAddress(automation, "UiaHostProviderFromHwnd")))
+                                                : nullptr;
+    static const auto notify = automation
+        ? reinterpret_cast<NotifyFn>(reinterpret_cast<void*>(GetProcAddress(automation, "UiaRaiseNotificationEvent")))
+        : nullptr;
+    if (!hostProvider || !notify)
+        return;
+    IUnknown* provider = nullptr;
+    if (FAILED(hostProvider(canvas_, &provider)) || !provider)
+        return;
+    const std::wstring& words = accessible_[*rowOf("pictureBox1")]->description();
+    BSTR said = SysAllocStringLen(words.data(), static_cast<UINT>(words.size()));
+    BSTR activity = SysAllocString(L"Tetrafor.shape");
+    constexpr int kNotificationKindOther = 4;
+    constexpr int kImportantMostRecent = 1; // a newer shape replaces one not yet said
+    notify(provider, kNotificationKindOther, kImportantMostRecent, said, activity);
+    SysFreeString(said);
+    SysFreeString(activity);
+    provider->Release();
 }
 
 void Form1::paintCanvas(HDC dc)
@@ -363,6 +394,8 @@ std::wstring Form1::text(const Message& message) const
 }
 
 std::wstring Form1::words(Text which) const { return wide(locale_.catalog.text(which)); }
+
+std::wstring Form1::canvasWords() const { return accessible_[*rowOf("pictureBox1")]->description(); }
 
 // Offers to go on working or to quit, the way a Windows program reports an
 // error it did not expect. Returns true when the learner goes on.

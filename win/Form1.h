@@ -46,8 +46,8 @@ public:
     // true when it was an Alt shortcut of the window, which it ran.
     bool takeShortcut(const MSG& message);
 
-    // For the tests and screen readers: the words of each control.
-    std::wstring words(Text which) const;
+    // What the canvas shows, in words, as screen readers get it.
+    std::wstring canvasWords() const;
 
 private:
     static LRESULT CALLBACK windowProc(HWND, UINT, WPARAM, LPARAM);
@@ -60,11 +60,13 @@ private:
     void runCommand(std::size_t row);
     void runCommandGuarded(std::size_t row);
     void showExercise();
+    void sayShape();
     void paintCanvas(HDC dc);
     bool askContinue(const Report& report);
     void showRefusedPaste(std::size_t box, std::size_t wouldHold);
     bool pasteFits(HWND box);
     std::wstring text(const Message& message) const;
+    std::wstring words(Text which) const;
     BoxTexts boxTexts() const;
 
     HINSTANCE instance_;

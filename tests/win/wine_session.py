@@ -1,6 +1,9 @@
 # SPDX-License-Identifier: MIT
 # SPDX-FileCopyrightText: 2026 The Tetrafor developers
-"""A Wine session on this test's own X server, in the run's one prefix.
+"""A Wine session on this test's own X server, in the run's one prefix;
+run as a script, it starts one and runs a Windows program in it:
+
+  wine_session.py WINE PROGRAM.exe [ARGS...]
 
 Wine's desktop keeps the size of the X screen it was started on, so each
 test starts the prefix's server and desktop again on its own display (the
@@ -20,3 +23,9 @@ def start(wine):
     subprocess.run([server, '-w'], **QUIET)
     subprocess.run([server, '-p'], check=True, **QUIET)
     subprocess.run([wine, 'cmd', '/c', 'exit'], check=True, **QUIET)
+
+
+if __name__ == '__main__':
+    import sys
+    start(sys.argv[1])
+    sys.exit(subprocess.run(sys.argv[1:]).returncode)
