@@ -4,6 +4,8 @@
 
 #include "AccessibleControl.h"
 
+#include "SystemLibraries.h"
+
 #include <utility>
 
 namespace Tetrafor {
@@ -12,7 +14,7 @@ namespace {
 
 BSTR copyOf(const std::wstring& text)
 {
-    return text.empty() ? nullptr : SysAllocStringLen(text.data(), static_cast<UINT>(text.size()));
+    return text.empty() ? nullptr : System::allocString(text.data(), static_cast<UINT>(text.size()));
 }
 
 bool self(const VARIANT& child) { return child.vt == VT_I4 && child.lVal == CHILDID_SELF; }
@@ -24,9 +26,18 @@ bool self(const VARIANT& child) { return child.vt == VT_I4 && child.lVal == CHIL
 class AccessibleControl::Object final : public IAccessible {
 public:
     Object(HWND control, long role)
-        : role_(role)
+        : control_(control)
+        , role_(role)
     {
-        CreateStdAccessibleObject(control, OBJID_CLIENT, IID_IAccessible, reinterpret_cast<void**>(&standard_));
+    }
+
+    // The system's object is made when a screen reader first asks, not with
+    // the window: most learners' start-up never needs it.
+    void attach()
+    {
+        if (!standard_ && control_)
+            System::createStdAccessibleObject(
+                control_, OBJID_CLIENT, IID_IAccessible, reinterpret_cast<void**>(&standard_));
     }
 
     void detach()
@@ -34,6 +45,7 @@ public:
         if (standard_)
             standard_->Release();
         standard_ = nullptr;
+        control_ = nullptr;
     }
 
     std::wstring name, description, shortcut;
@@ -186,6 +198,7 @@ private:
     }
 
     IAccessible* standard_ = nullptr;
+    HWND control_;
     long role_;
     LONG references_ = 1;
 };
@@ -211,7 +224,8 @@ LRESULT AccessibleControl::answer(WPARAM wParam, LPARAM lParam)
 {
     if (static_cast<long>(lParam) != OBJID_CLIENT)
         return -1;
-    return LresultFromObject(IID_IAccessible, wParam, static_cast<IAccessible*>(object_));
+    object_->attach();
+    return System::lresultFromObject(IID_IAccessible, wParam, static_cast<IAccessible*>(object_));
 }
 
 } // namespace Tetrafor

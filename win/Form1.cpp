@@ -6,6 +6,7 @@
 #include "BuiltInLanguages.h"
 #include "ControlWords.h"
 #include "ShortcutKeys.h"
+#include "SystemLibraries.h"
 #include "WinText.h"
 #include "WindowFit.h"
 
@@ -30,6 +31,9 @@ constexpr int kFirstControlId = 100;
 constexpr int kFormFontPixelsAt96 = 11;
 constexpr int kLargeFontPoints = 15;
 constexpr wchar_t kFontFamily[] = L"Microsoft Sans Serif";
+// Resizing the window moves nothing; a tab stop's focus moves by Tab.
+constexpr DWORD kFormStyle = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
+constexpr DWORD kFormExStyle = WS_EX_CONTROLPARENT;
 
 // The system's answers that an older Windows lacks, asked for by name so
 // that the program starts on every one of them.
@@ -143,12 +147,14 @@ Form1::Form1(HINSTANCE instance)
     canvas.lpszClassName = kCanvasClass;
     RegisterClassExW(&canvas);
 
-    constexpr DWORD style = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
-    window_ = CreateWindowExW(WS_EX_CONTROLPARENT, kFormClass, L"Form1", style, CW_USEDEFAULT, CW_USEDEFAULT,
+    window_ = CreateWindowExW(kFormExStyle, kFormClass, L"Form1", kFormStyle, CW_USEDEFAULT, CW_USEDEFAULT,
         kClientWidth, kClientHeight, nullptr, nullptr, instance, this);
+    // The scale first, so that each control is made at its place once.
+    fitToScreen(dpiOf(window_));
     createControls();
-    layOut(dpiOf(window_));
-    showExercise();
+    sizeWindow();
+    // What the canvas shows before any command; said only when asked.
+    accessible_[*rowOf("pictureBox1")]->setDescription(text(exercise_.canvasInWords()));
 }
 
 Form1::~Form1()
@@ -166,30 +172,38 @@ void Form1::createControls()
     for (std::size_t row = 0; row < kControls.size(); ++row) {
         const ControlSpec& spec = kControls[row];
         const std::wstring label = wide(spec.text);
+        const RECT place = placeOf(spec);
+        const int x = place.left, y = place.top, w = place.right - place.left, h = place.bottom - place.top;
         const auto id = reinterpret_cast<HMENU>(static_cast<INT_PTR>(kFirstControlId + row));
         HWND control = nullptr;
         long role = 0;
         switch (spec.kind) {
         case ControlKind::Canvas:
             control = canvas_ = CreateWindowExW(
-                0, kCanvasClass, L"", WS_CHILD | WS_VISIBLE, 0, 0, 1, 1, window_, id, instance_, this);
+                0, kCanvasClass, L"", WS_CHILD | WS_VISIBLE, x, y, w, h, window_, id, instance_, this);
             role = ROLE_SYSTEM_GRAPHIC;
             break;
         case ControlKind::CoordinateBox:
             control = CreateWindowExW(WS_EX_CLIENTEDGE, L"EDIT", label.c_str(),
-                WS_CHILD | WS_VISIBLE | WS_TABSTOP | ES_AUTOHSCROLL, 0, 0, 1, 1, window_, id, instance_, nullptr);
+                WS_CHILD | WS_VISIBLE | WS_TABSTOP | ES_AUTOHSCROLL, x, y, w, h, window_, id, instance_, nullptr);
             SendMessageW(control, EM_SETLIMITTEXT, kMaxBoxLength, 0);
-            SetWindowSubclass(control, controlProc, row, reinterpret_cast<DWORD_PTR>(this));
             role = ROLE_SYSTEM_TEXT;
             break;
         case ControlKind::Button:
             control = CreateWindowExW(0, L"BUTTON", label.c_str(), WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON,
-                0, 0, 1, 1, window_, id, instance_, nullptr);
-            SetWindowSubclass(control, controlProc, row, reinterpret_cast<DWORD_PTR>(this));
+                x, y, w, h, window_, id, instance_, nullptr);
             role = ROLE_SYSTEM_PUSHBUTTON;
             break;
         }
         controls_[row] = control;
+        if (spec.kind != ControlKind::Canvas)
+            SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(fontOf(spec)), FALSE);
+        if (spec.kind != ControlKind::Canvas) {
+            // Subclassed the classic way: SetWindowSubclass would load the
+            // common controls library before the first control needs it.
+            controlProcs_[row] = reinterpret_cast<WNDPROC>(
+                SetWindowLongPtrW(control, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(controlProc)));
+        }
         // What a screen reader says of it, as the core words it.
         auto accessible = std::make_unique<AccessibleControl>(control, role);
         const std::string_view shortcut = spec.kind == ControlKind::Canvas ? kSayShapeShortcut : spec.shortcut;
@@ -202,21 +216,19 @@ void Form1::createControls()
     }
 }
 
-// Every control at its place at the window's scale: the table's logical
-// layout times the ratio, the canvas a whole number of device pixels.
-void Form1::layOut(UINT dpi)
+// The window's scale on its monitor (the screen's DPI, or less where the
+// window would not fit its work area) and the fonts at that scale.
+void Form1::fitToScreen(UINT dpi)
 {
+    dpi_ = dpi;
     const double screenRatio = dpi / double(USER_DEFAULT_SCREEN_DPI);
     MONITORINFO monitor{};
     monitor.cbSize = sizeof monitor;
     GetMonitorInfoW(MonitorFromWindow(window_, MONITOR_DEFAULTTOPRIMARY), &monitor);
     const RECT& work = monitor.rcWork;
-    const DWORD style = static_cast<DWORD>(GetWindowLongPtrW(window_, GWL_STYLE));
-    const DWORD exStyle = static_cast<DWORD>(GetWindowLongPtrW(window_, GWL_EXSTYLE));
-    const RECT frame = frameFor({0, 0}, style, exStyle, dpi);
+    const RECT frame = frameFor({0, 0}, kFormStyle, kFormExStyle, dpi);
     ratio_ = ratioThatFits(screenRatio, work.right - work.left, work.bottom - work.top,
         {double(frame.right - frame.left), double(frame.bottom - frame.top)});
-
     if (formFont_)
         DeleteObject(formFont_);
     if (largeFont_)
@@ -226,18 +238,38 @@ void Form1::layOut(UINT dpi)
     largeFont_ = CreateFontW(-static_cast<int>(std::lround(kLargeFontPoints * 96 * ratio_ / 72)), 0, 0, 0, FW_NORMAL,
         FALSE, FALSE, FALSE, EASTEUROPE_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
         DEFAULT_PITCH, kFontFamily);
-    for (std::size_t row = 0; row < kControls.size(); ++row) {
-        const ControlSpec& spec = kControls[row];
-        const int x = scaled(spec.x, ratio_);
-        const int y = scaled(spec.y, ratio_);
-        SetWindowPos(controls_[row], nullptr, x, y, scaled(spec.x + spec.width, ratio_) - x,
-            scaled(spec.y + spec.height, ratio_) - y, SWP_NOZORDER | SWP_NOACTIVATE);
-        SendMessageW(
-            controls_[row], WM_SETFONT, reinterpret_cast<WPARAM>(spec.largeFont ? largeFont_ : formFont_), TRUE);
-    }
-    const RECT outer = frameFor({scaled(kClientWidth, ratio_), scaled(kClientHeight, ratio_)}, style, exStyle, dpi);
+}
+
+// Where a control of the table lies at the window's scale: its logical place
+// times the ratio, the canvas a whole number of device pixels.
+RECT Form1::placeOf(const ControlSpec& spec) const
+{
+    return {scaled(spec.x, ratio_), scaled(spec.y, ratio_), scaled(spec.x + spec.width, ratio_),
+        scaled(spec.y + spec.height, ratio_)};
+}
+
+HFONT Form1::fontOf(const ControlSpec& spec) const { return spec.largeFont ? largeFont_ : formFont_; }
+
+void Form1::sizeWindow()
+{
+    const RECT outer
+        = frameFor({scaled(kClientWidth, ratio_), scaled(kClientHeight, ratio_)}, kFormStyle, kFormExStyle, dpi_);
     SetWindowPos(window_, nullptr, 0, 0, outer.right - outer.left, outer.bottom - outer.top,
         SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOMOVE);
+}
+
+// At a new scale (another monitor, the learner's new setting) every control
+// moves to its place and takes the fonts again.
+void Form1::layOut(UINT dpi)
+{
+    fitToScreen(dpi);
+    for (std::size_t row = 0; row < kControls.size(); ++row) {
+        const RECT place = placeOf(kControls[row]);
+        SetWindowPos(controls_[row], nullptr, place.left, place.top, place.right - place.left, place.bottom - place.top,
+            SWP_NOZORDER | SWP_NOACTIVATE);
+        SendMessageW(controls_[row], WM_SETFONT, reinterpret_cast<WPARAM>(fontOf(kControls[row])), TRUE);
+    }
+    sizeWindow();
     InvalidateRect(canvas_, nullptr, FALSE);
 }
 
@@ -350,13 +382,14 @@ void Form1::sayShape()
     if (FAILED(hostProvider(canvas_, &provider)) || !provider)
         return;
     const std::wstring& words = accessible_[*rowOf("pictureBox1")]->description();
-    BSTR said = SysAllocStringLen(words.data(), static_cast<UINT>(words.size()));
-    BSTR activity = SysAllocString(L"Tetrafor.shape");
+    BSTR said = System::allocString(words.data(), static_cast<UINT>(words.size()));
+    static constexpr wchar_t kActivity[] = L"Tetrafor.shape";
+    BSTR activity = System::allocString(kActivity, static_cast<UINT>(std::size(kActivity) - 1));
     constexpr int kNotificationKindOther = 4;
     constexpr int kImportantMostRecent = 1; // a newer shape replaces one not yet said
     notify(provider, kNotificationKindOther, kImportantMostRecent, said, activity);
-    SysFreeString(said);
-    SysFreeString(activity);
+    System::freeString(said);
+    System::freeString(activity);
     provider->Release();
 }
 
@@ -421,7 +454,7 @@ bool Form1::askContinue(const Report& report)
     config.pButtons = buttons;
     config.nDefaultButton = kContinue;
     int pressed = kContinue;
-    if (FAILED(TaskDialogIndirect(&config, &pressed, nullptr, nullptr))) {
+    if (FAILED(System::taskDialogIndirect(&config, &pressed))) {
         // No task dialogs (an older common controls library): a message box
         // asks the same, OK to go on.
         const std::wstring all = title + L"\n\n" + details;
@@ -450,7 +483,7 @@ void Form1::showRefusedPaste(std::size_t box, std::size_t wouldHold)
     config.pszMainInstruction = title.c_str();
     config.pszContent = details.c_str();
     config.dwCommonButtons = TDCBF_OK_BUTTON;
-    if (FAILED(TaskDialogIndirect(&config, nullptr, nullptr, nullptr))) {
+    if (FAILED(System::taskDialogIndirect(&config, nullptr))) {
         const std::wstring all = title + L"\n\n" + details;
         MessageBoxW(window_, all.c_str(), L"Form1", MB_OK | MB_ICONINFORMATION);
     }
@@ -566,12 +599,13 @@ LRESULT CALLBACK Form1::canvasProc(HWND canvas, UINT message, WPARAM wParam, LPA
     return DefWindowProcW(canvas, message, wParam, lParam);
 }
 
-// The boxes and buttons, by their rows: their words for screen readers,
-// and the paste limit of the boxes.
-LRESULT CALLBACK Form1::controlProc(
-    HWND control, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR row, DWORD_PTR data)
+// The boxes and buttons, known by their ids (their rows): their words for
+// screen readers, and the paste limit of the boxes.
+LRESULT CALLBACK Form1::controlProc(HWND control, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    auto* form = reinterpret_cast<Form1*>(data);
+    auto* form = reinterpret_cast<Form1*>(GetWindowLongPtrW(GetParent(control), GWLP_USERDATA));
+    const auto row = static_cast<std::size_t>(GetDlgCtrlID(control) - kFirstControlId);
+    const WNDPROC original = form->controlProcs_[row];
     const bool box = kControls[row].kind == ControlKind::CoordinateBox;
     switch (message) {
     case WM_GETOBJECT: {
@@ -584,10 +618,9 @@ LRESULT CALLBACK Form1::controlProc(
         if (box && !form->pasteFits(control))
             return 0;
         break;
-    case WM_NCDESTROY: RemoveWindowSubclass(control, controlProc, row); break;
     default: break;
     }
-    return DefSubclassProc(control, message, wParam, lParam);
+    return CallWindowProcW(original, control, message, wParam, lParam);
 }
 
 } // namespace Tetrafor

@@ -52,10 +52,14 @@ public:
 private:
     static LRESULT CALLBACK windowProc(HWND, UINT, WPARAM, LPARAM);
     static LRESULT CALLBACK canvasProc(HWND, UINT, WPARAM, LPARAM);
-    static LRESULT CALLBACK controlProc(HWND, UINT, WPARAM, LPARAM, UINT_PTR, DWORD_PTR);
+    static LRESULT CALLBACK controlProc(HWND, UINT, WPARAM, LPARAM);
     LRESULT handle(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
     void createControls();
+    void fitToScreen(UINT dpi);
+    RECT placeOf(const ControlSpec& spec) const;
+    HFONT fontOf(const ControlSpec& spec) const;
+    void sizeWindow();
     void layOut(UINT dpi);
     void runCommand(std::size_t row);
     void runCommandGuarded(std::size_t row);
@@ -72,12 +76,14 @@ private:
     HINSTANCE instance_;
     HWND window_ = nullptr;
     std::array<HWND, kControls.size()> controls_{};
+    std::array<WNDPROC, kControls.size()> controlProcs_{};
     std::array<std::unique_ptr<AccessibleControl>, kControls.size()> accessible_;
     HWND canvas_ = nullptr;
     HWND lastFocus_ = nullptr;
     HFONT formFont_ = nullptr;
     HFONT largeFont_ = nullptr;
     double ratio_ = 1;
+    UINT dpi_ = USER_DEFAULT_SCREEN_DPI;
     Locale locale_;
     Exercise exercise_;
     Raster raster_;

@@ -4,7 +4,6 @@
 
 #include <windows.h>
 
-#include <commctrl.h>
 #include <objbase.h>
 
 namespace {
@@ -41,10 +40,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show)
     // window exists (screen readers' COM calls arrive on it).
     CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
     becomeDpiAware();
-    INITCOMMONCONTROLSEX controls{};
-    controls.dwSize = sizeof controls;
-    controls.dwICC = ICC_STANDARD_CLASSES;
-    InitCommonControlsEx(&controls);
+    // (The manifest's common controls come with the first BUTTON and EDIT.)
     {
         Tetrafor::Form1 form(instance);
         ShowWindow(form.window(), show);
