@@ -434,7 +434,10 @@ std::wstring Form1::canvasWords() const { return accessible_[*rowOf("pictureBox1
 // error it did not expect. Returns true when the learner goes on.
 bool Form1::askContinue(const Report& report)
 {
-    constexpr int kContinue = 1001;
+    // Continue is the report's cancel button: Escape answers it, as on the
+    // other front ends (a task dialog without a button of that id takes
+    // Escape only where it honours TDF_ALLOW_DIALOG_CANCELLATION).
+    constexpr int kContinue = IDCANCEL;
     constexpr int kQuit = 1002;
     const std::wstring title = words(report.title);
     const std::wstring details = text(report.details);
@@ -482,7 +485,12 @@ void Form1::showRefusedPaste(std::size_t box, std::size_t wouldHold)
     config.pszMainIcon = TD_INFORMATION_ICON;
     config.pszMainInstruction = title.c_str();
     config.pszContent = details.c_str();
-    config.dwCommonButtons = TDCBF_OK_BUTTON;
+    // The one button is also the cancel button, which Escape answers.
+    const std::wstring ok = words(Text::Ok);
+    const TASKDIALOG_BUTTON buttons[] = {{IDCANCEL, ok.c_str()}};
+    config.cButtons = 1;
+    config.pButtons = buttons;
+    config.nDefaultButton = IDCANCEL;
     if (FAILED(System::taskDialogIndirect(&config, nullptr))) {
         const std::wstring all = title + L"\n\n" + details;
         MessageBoxW(window_, all.c_str(), L"Form1", MB_OK | MB_ICONINFORMATION);
@@ -548,13 +556,9 @@ LRESULT Form1::handle(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
         return 0;
     }
     case WM_ACTIVATE:
-        // The control that had the focus has it again when the window comes
-        // back (after a report, from another window), as in a dialog.
-        if (LOWORD(wParam) == WA_INACTIVE) {
-            HWND focused = GetFocus();
-            if (focused && IsChild(window, focused))
-                lastFocus_ = focused;
-        } else if (lastFocus_ && IsWindow(lastFocus_)) {
+        // The control that had the focus last has it again when the window
+        // comes back (after a report, from another window), as in a dialog.
+        if (LOWORD(wParam) != WA_INACTIVE && lastFocus_ && IsWindow(lastFocus_)) {
             SetFocus(lastFocus_);
             return 0;
         }
@@ -616,6 +620,19 @@ LRESULT CALLBACK Form1::controlProc(HWND control, UINT message, WPARAM wParam, L
     }
     case WM_PASTE:
         if (box && !form->pasteFits(control))
+            return 0;
+        break;
+    case WM_SETFOCUS: form->lastFocus_ = control; break;
+    case WM_KEYDOWN:
+        // Ctrl+A selects the whole box, as in every text field a learner
+        // knows (the classic EDIT control has no such key).
+        if (box && wParam == 'A' && GetKeyState(VK_CONTROL) < 0 && GetKeyState(VK_MENU) >= 0) {
+            SendMessageW(control, EM_SETSEL, 0, -1);
+            return 0;
+        }
+        break;
+    case WM_CHAR:
+        if (box && wParam == 1) // Ctrl+A's character, which the box would refuse with a beep
             return 0;
         break;
     default: break;

@@ -9,7 +9,11 @@
 // must still show that picture (a step that runs by itself shows up there).
 //
 //   tetrafor_monkey [--seed N] [--actions N | --seconds S] [--replay FILE]
-//                   [--save FILE] -- PROGRAM [ARGS...]
+//                   [--save FILE] [--keep-mapped] -- PROGRAM [ARGS...]
+//
+// --keep-mapped covers the window where it would unmap it: a Windows program
+// under Wine with no window manager takes no keys after its X window has
+// been unmapped and mapped again from outside, which nothing on Windows does.
 //
 // Prints a line of figures (actions, canvas checks, slowest answer, resident
 // memory at the start and the end); on a failure, the seed, what differed
@@ -228,8 +232,9 @@ KeySym shortcutKey(std::string_view shortcut) { return keysymOf(splitShortcut(sh
 // The actions a learner, and a hostile one, takes, with their weights.
 class Generator {
 public:
-    explicit Generator(std::uint32_t seed)
+    explicit Generator(std::uint32_t seed, bool keepMapped = false)
         : random_(seed)
+        , keepMapped_(keepMapped)
     {
     }
 
@@ -260,7 +265,7 @@ private:
         if (pick < 93)
             return {"move", "", "", 1};
         if (pick < 96)
-            return {"unmap", "", "", 1};
+            return {keepMapped_ ? "cover" : "unmap", "", "", 1};
         return {"cover", "", "", 1};
     }
 
@@ -322,6 +327,7 @@ private:
     }
 
     std::mt19937 random_;
+    bool keepMapped_;
 };
 
 struct Point {
@@ -330,9 +336,9 @@ struct Point {
 
 class Monkey {
 public:
-    Monkey(pid_t program, std::uint32_t seed)
+    Monkey(pid_t program, std::uint32_t seed, bool keepMapped)
         : program_(program)
-        , generator_(seed)
+        , generator_(seed, keepMapped)
         , seed_(seed)
     {
         for (const ControlSpec& c : kControls) {
@@ -953,6 +959,7 @@ int main(int argc, char** argv)
     int actions = 200;
     double seconds = 0;
     std::string replay, save, log;
+    bool keepMapped = false;
     char** command = nullptr;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
@@ -976,14 +983,15 @@ int main(int argc, char** argv)
             log = value();
         } else if (arg == "--save") {
             save = value();
+        } else if (arg == "--keep-mapped") {
+            keepMapped = true;
         } else {
             fail("unknown option " + arg);
         }
     }
     if (!command || !*command)
         fail("usage: tetrafor_monkey [--seed N] [--actions N | --seconds S] [--replay FILE | --log FILE] [--save FILE] "
-             "-- "
-             "PROGRAM");
+             "[--keep-mapped] -- PROGRAM");
 
     // The clipboard is served by this process's Qt, on the same display.
     static char name[] = "tetrafor_monkey";
@@ -1005,13 +1013,13 @@ int main(int argc, char** argv)
                 list.push_back(parseLine(text));
         }
     } else if (seconds <= 0) {
-        Generator generator(seed);
+        Generator generator(seed, keepMapped);
         for (int i = 0; i < actions; ++i)
             list.push_back(generator.next());
     }
     bool passed = false;
     try {
-        Monkey monkey(program, seed);
+        Monkey monkey(program, seed, keepMapped);
         if (!log.empty()) {
             std::ifstream in(log);
             std::vector<std::string> lines;

@@ -79,10 +79,7 @@ class Program:
     def __init__(self, args, environment=None):
         self.args = args
         self.environment = dict(os.environ, **(environment or {}))
-        wine_session.start(args.wine)
-        # The DPI is the prefix's setting, read by the next process.
-        subprocess.run([args.wine, 'reg', 'add', r'HKCU\Control Panel\Desktop', '/v', 'LogPixels', '/t',
-                        'REG_DWORD', '/d', str(args.dpi), '/f'], env=self.environment, check=True, capture_output=True)
+        wine_session.start(args.wine, args.dpi)
         self.process = subprocess.Popen([args.wine, args.program, 'an', 'ignored', 'argument'], env=self.environment)
         self.screen = Screen()
         self.window = until('the window Form1', lambda: next(iter(self.screen.named('Form1')), None))
@@ -316,7 +313,8 @@ def test_paste(args):
     wanted = 'The box for the x of corner B takes at most 256 characters; with the pasted text it would hold 300.'
     if 'The text was not pasted.' not in report['texts'] or wanted not in report['texts']:
         fail('the paste report says %r' % report['texts'])
-    program.screen.press('Return')
+    # Escape answers the report, as its one button does.
+    program.screen.press('Escape')
     focus = until('the focus back on B_X', lambda: (lambda f: f if f['id'] == 100 + ROWS['B_X'] else None)(
         program.inspect('focus')))
     if focus['text'] != '200':

@@ -1,9 +1,9 @@
 # SPDX-License-Identifier: MIT
 # SPDX-FileCopyrightText: 2026 The Tetrafor developers
 """A Wine session on this test's own X server, in the run's one prefix;
-run as a script, it starts one and runs a Windows program in it:
+run as a script, it starts one and runs a command in it:
 
-  wine_session.py WINE PROGRAM.exe [ARGS...]
+  wine_session.py WINE -- COMMAND [ARGS...]
 
 Wine's desktop keeps the size of the X screen it was started on, so each
 test starts the prefix's server and desktop again on its own display (the
@@ -16,16 +16,22 @@ import subprocess
 QUIET = dict(stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
 
 
-def start(wine):
+def start(wine, dpi=96):
+    """The session, with the screen's DPI for the programs started in it (the
+    prefix's setting: every session sets it, whatever the last one had)."""
     os.environ.setdefault('WINEDLLOVERRIDES', 'mscoree,mshtml=;winemenubuilder.exe=d')
     server = os.path.join(os.path.dirname(wine), 'wineserver')
     subprocess.run([server, '-k'], **QUIET)
     subprocess.run([server, '-w'], **QUIET)
     subprocess.run([server, '-p'], check=True, **QUIET)
     subprocess.run([wine, 'cmd', '/c', 'exit'], check=True, **QUIET)
+    subprocess.run([wine, 'reg', 'add', r'HKCU\Control Panel\Desktop', '/v', 'LogPixels', '/t', 'REG_DWORD',
+                    '/d', str(dpi), '/f'], check=True, **QUIET)
 
 
 if __name__ == '__main__':
     import sys
+    if len(sys.argv) < 4 or sys.argv[2] != '--':
+        sys.exit('usage: wine_session.py WINE -- COMMAND [ARGS...]')
     start(sys.argv[1])
-    sys.exit(subprocess.run(sys.argv[1:]).returncode)
+    sys.exit(subprocess.run(sys.argv[3:]).returncode)
