@@ -87,14 +87,6 @@ inline constexpr auto kControls = std::to_array<ControlSpec>({
 // again for a screen reader, wherever the focus is.
 inline constexpr std::string_view kSayShapeShortcut = "Alt+W";
 
-// A shortcut held down runs its command at the keyboard's repeat rate; what
-// a screen reader is told waits for the key to come up, and only the last
-// shape is said. A release that never arrives (a report took the keys, the
-// window lost the focus) holds it back no longer than this, which is longer
-// than any keyboard's delay before it repeats (660 ms on X, at most a second
-// in desktops' settings).
-inline constexpr int kHeldKeyReleaseMissedMs = 1500;
-
 // The row of the control of that name, if the table has one.
 constexpr std::optional<std::size_t> rowOf(std::string_view name) noexcept
 {
@@ -139,6 +131,12 @@ constexpr std::optional<Step> stepOf(Command command) noexcept
     }
     return std::nullopt;
 }
+
+// Whether a command reads the eight boxes (the front end passes their texts).
+constexpr bool readsBoxes(Command command) noexcept { return command == Command::Draw; }
+
+// Whether a command clears the canvas before it fills (all but the refill).
+constexpr bool clearsCanvas(Command command) noexcept { return command != Command::None && command != Command::Refill; }
 
 // The window's client area, which holds every control.
 inline constexpr int kClientWidth = 832;

@@ -87,12 +87,6 @@ private:
     std::optional<std::size_t> refusedBox_;
 };
 
-// Whether a command reads the eight boxes (the front end passes their texts).
-constexpr bool readsBoxes(Command command) noexcept { return command == Command::Draw; }
-
-// Whether a command clears the canvas before it fills (all but the refill).
-constexpr bool clearsCanvas(Command command) noexcept { return command != Command::None && command != Command::Refill; }
-
 // The report of a paste that would make box `index` hold `wouldHold`
 // characters, more than kMaxBoxLength.
 Report refusedPasteReport(std::size_t index, std::size_t wouldHold);

@@ -275,13 +275,12 @@ bool MainWindow::askContinue(const Report& report)
     dialog.setDefaultButton(goOn);
     dialog.setEscapeButton(goOn);
     dialog.exec();
-    if (dialog.clickedButton() != quit)
-        takeFocusBack();
     if (dialog.clickedButton() == quit) {
         close();
         QApplication::quit();
         return false;
     }
+    takeFocusBack();
     return true;
 }
 

@@ -2,8 +2,6 @@
 // SPDX-FileCopyrightText: 2026 The Tetrafor developers
 #include "ShapeAnnouncer.h"
 
-#include "ControlTable.h"
-
 #include <QTimerEvent>
 
 #include <utility>

@@ -25,6 +25,7 @@ constexpr wchar_t kCanvasClass[] = L"TetraforCanvas";
 // A control's id is its row of the table from here on; the dialog keys'
 // own ids (IDOK for Return, IDCANCEL for Escape) lie below and run nothing.
 constexpr int kFirstControlId = 100;
+constexpr UINT_PTR kReleaseMissedTimer = 1;
 
 // The form was laid out for Microsoft Sans Serif 8.25 pt, the font of a
 // Windows Forms window: 11 pixels at 96 DPI, a character cell of 5 by 13.
@@ -306,8 +307,9 @@ bool Form1::takeShortcut(const MSG& message)
     const std::optional<KeyTarget> target = altKeyTarget(typed, keyAtScanCode(scanCode, extended));
     if (!target)
         return false;
+    followHeldKey(held_.keyDown());
     if (target->sayShape)
-        sayShape();
+        followHeldKey(held_.answer());
     else if (kControls[target->row].command != Command::None)
         runCommandGuarded(target->row);
     return true;
@@ -343,6 +345,10 @@ void Form1::runCommand(std::size_t row)
     if (!outcome.ran)
         return;
     showExercise();
+    // A report speaks for itself; otherwise the new shape is said (once the
+    // shortcut's key is up, while one is held).
+    if (!outcome.report)
+        followHeldKey(held_.answer());
     if (outcome.report && askContinue(*outcome.report) && outcome.report->box) {
         HWND box = controls_[boxRow(*outcome.report->box)];
         SetFocus(box);
@@ -350,19 +356,34 @@ void Form1::runCommand(std::size_t row)
     }
 }
 
-// The picture on the canvas now, and in words as the canvas's description:
-// its change is what makes a screen reader say the new shape, while the
-// focus stays on the button pressed.
+// The picture on the canvas now, and in words as the canvas's description.
 void Form1::showExercise()
 {
     RedrawWindow(canvas_, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
     AccessibleControl& canvas = *accessible_[*rowOf("pictureBox1")];
     canvas.setDescription(text(exercise_.canvasInWords()));
-    sayShape();
 }
 
-// Narrator and NVDA follow MSAA's description change; since Windows 10
-// 1709 UI Automation can also be told outright what to say. Where it has no
+void Form1::keyUp() { followHeldKey(held_.keyUp()); }
+
+// What the core's rule for held shortcuts says: the shape said now or kept
+// for the key's release, and the timer for a release that never comes.
+void Form1::followHeldKey(HeldKeyAnswers::Next next)
+{
+    switch (next.timer) {
+    case HeldKeyAnswers::Timer::Keep: break;
+    case HeldKeyAnswers::Timer::Restart:
+        SetTimer(window_, kReleaseMissedTimer, kHeldKeyReleaseMissedMs, nullptr);
+        break;
+    case HeldKeyAnswers::Timer::Stop: KillTimer(window_, kReleaseMissedTimer); break;
+    }
+    if (next.say)
+        sayShape();
+}
+
+// The canvas's description changed: Narrator and NVDA follow MSAA's
+// event, which makes them say the new shape while the focus stays on the
+// button pressed; since Windows 10 1709 UI Automation can also be told outright what to say. Where it has no
 // such notification (an older Windows, Wine) the description alone is left.
 void Form1::sayShape()
 {
@@ -560,6 +581,12 @@ LRESULT Form1::handle(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
         // comes back (after a report, from another window), as in a dialog.
         if (LOWORD(wParam) != WA_INACTIVE && lastFocus_ && IsWindow(lastFocus_)) {
             SetFocus(lastFocus_);
+            return 0;
+        }
+        break;
+    case WM_TIMER:
+        if (wParam == kReleaseMissedTimer) {
+            keyUp();
             return 0;
         }
         break;

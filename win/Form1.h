@@ -11,6 +11,7 @@
 
 #include "ControlTable.h"
 #include "Exercise.h"
+#include "HeldKeyAnswers.h"
 #include "MessageFormat.h"
 #include "Raster.h"
 
@@ -45,6 +46,9 @@ public:
     // Offered every message before the dialog keys (Tab, Space, Return):
     // true when it was an Alt shortcut of the window, which it ran.
     bool takeShortcut(const MSG& message);
+    // A key came up anywhere (a report's included): a held shortcut's last
+    // shape is said.
+    void keyUp();
 
     // What the canvas shows, in words, as screen readers get it.
     std::wstring canvasWords() const;
@@ -65,6 +69,7 @@ private:
     void runCommandGuarded(std::size_t row);
     void showExercise();
     void sayShape();
+    void followHeldKey(HeldKeyAnswers::Next next);
     void paintCanvas(HDC dc);
     bool askContinue(const Report& report);
     void showRefusedPaste(std::size_t box, std::size_t wouldHold);
@@ -87,6 +92,7 @@ private:
     Locale locale_;
     Exercise exercise_;
     Raster raster_;
+    HeldKeyAnswers held_;
 };
 
 } // namespace Tetrafor

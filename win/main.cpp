@@ -47,6 +47,8 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show)
         UpdateWindow(form.window());
         MSG message;
         while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+            if (message.message == WM_KEYUP || message.message == WM_SYSKEYUP)
+                form.keyUp();
             if (form.takeShortcut(message))
                 continue;
             // Tab and Shift+Tab in tab order, Space on the focused button.
