@@ -11,6 +11,7 @@ for that speech, not for a time: on a busy machine Orca is seconds late.
 Usage: orca_test.py PROGRAM|PAGE.html LANGUAGE [firefox|chromium]   (under
 dbus-run-session; LANGUAGE is a key of tests/languages.json; the page in
 Firefox unless Chromium is named)"""
+import fcntl
 import json
 import os
 import re
@@ -29,6 +30,12 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 ROW = json.load(open(os.path.join(HERE, "..", "languages.json"), encoding="utf-8"))[LANGUAGE]
 check = Checks()
 
+
+# One Orca session at a time on this machine, also across test runs (ctest's
+# lock holds only within one run): a screen reader's timing is what suffers
+# first on a busy machine. Held until this process ends.
+machine_lock = open(os.path.join(tempfile.gettempdir(), "tetrafor-orca-%d.lock" % os.getuid()), "a")
+fcntl.flock(machine_lock, fcntl.LOCK_EX)
 
 work = tempfile.mkdtemp(prefix="tetrafor-orca-")
 processes = []
