@@ -197,9 +197,8 @@ void Form1::createControls()
             break;
         }
         controls_[row] = control;
-        if (spec.kind != ControlKind::Canvas)
-            SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(fontOf(spec)), FALSE);
         if (spec.kind != ControlKind::Canvas) {
+            SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(fontOf(spec)), FALSE);
             // Subclassed the classic way: SetWindowSubclass would load the
             // common controls library before the first control needs it.
             controlProcs_[row] = reinterpret_cast<WNDPROC>(
@@ -619,7 +618,7 @@ LRESULT CALLBACK Form1::canvasProc(HWND canvas, UINT message, WPARAM wParam, LPA
         return 0;
     }
     case WM_GETOBJECT:
-        if (form && form->canvas_ == canvas) {
+        if (form && form->canvas_ == canvas && form->accessible_[*rowOf("pictureBox1")]) {
             const LRESULT answer = form->accessible_[*rowOf("pictureBox1")]->answer(wParam, lParam);
             if (answer != -1)
                 return answer;
@@ -640,7 +639,9 @@ LRESULT CALLBACK Form1::controlProc(HWND control, UINT message, WPARAM wParam, L
     const bool box = kControls[row].kind == ControlKind::CoordinateBox;
     switch (message) {
     case WM_GETOBJECT: {
-        const LRESULT answer = form->accessible_[row]->answer(wParam, lParam);
+        // (A question that comes before the control's words are made is the
+        // system's to answer.)
+        const LRESULT answer = form->accessible_[row] ? form->accessible_[row]->answer(wParam, lParam) : -1;
         if (answer != -1)
             return answer;
         break;
