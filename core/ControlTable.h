@@ -49,37 +49,37 @@ struct ControlSpec {
     ControlKind kind;
     std::string_view name; // object name on the desktop, element id on the page
     int x, y, width, height;
-    std::string_view text;
-    bool largeFont;
-    Command command;
-    std::string_view shortcut; // "Alt+K", as Qt's portable key text; works wherever the focus is
-    Text meaning;              // for screen readers and tooltips; boxes derive theirs
-    NarrowPlace narrow;        // where it goes when the screen is narrower than the window
+    std::string_view text;  // the label; a box's first text
+    bool largeFont = false; // "+" and "-": the larger font of their own
+    Command command = Command::None;
+    std::string_view shortcut = {}; // "Alt+K", as Qt's portable key text; works wherever the focus is
+    Text meaning = Text::None;      // for screen readers and tooltips; boxes derive theirs
+    NarrowPlace narrow;             // where it goes when the screen is narrower than the window
 };
 
 // In creation and tab order; the canvas is not a tab stop.
 // clang-format off
 inline constexpr auto kControls = std::to_array<ControlSpec>({
-    {ControlKind::Canvas, "pictureBox1", 24, 16, 552, 528, "", false, Command::None, "", Text::None, {0, 0, 6}},
-    {ControlKind::CoordinateBox, "A_X", 608, 24, 88, 20, "100", false, Command::None, "", Text::None, {1, 0, 3}},
-    {ControlKind::CoordinateBox, "A_Y", 728, 24, 80, 20, "100", false, Command::None, "", Text::None, {1, 3, 3}},
-    {ControlKind::CoordinateBox, "B_X", 608, 64, 88, 20, "200", false, Command::None, "", Text::None, {2, 0, 3}},
-    {ControlKind::CoordinateBox, "B_Y", 728, 64, 80, 20, "100", false, Command::None, "", Text::None, {2, 3, 3}},
-    {ControlKind::CoordinateBox, "C_X", 608, 96, 88, 20, "200", false, Command::None, "", Text::None, {3, 0, 3}},
-    {ControlKind::CoordinateBox, "C_Y", 728, 96, 80, 20, "200", false, Command::None, "", Text::None, {3, 3, 3}},
-    {ControlKind::CoordinateBox, "D_X", 608, 128, 88, 20, "100", false, Command::None, "", Text::None, {4, 0, 3}},
-    {ControlKind::CoordinateBox, "D_Y", 728, 128, 80, 20, "200", false, Command::None, "", Text::None, {4, 3, 3}},
-    {ControlKind::Button, "Kresli_B", 608, 168, 96, 40, "kresli", false, Command::Draw, "Alt+K", Text::DrawMeaning, {5, 0, 6}},
-    {ControlKind::Button, "button1", 632, 280, 56, 40, "dolava", false, Command::MoveLeft, "Alt+Left", Text::MoveLeftMeaning, {7, 0, 2}},
-    {ControlKind::Button, "button2", 728, 280, 56, 40, "doprava", false, Command::MoveRight, "Alt+Right", Text::MoveRightMeaning, {7, 4, 2}},
-    {ControlKind::Button, "button3", 672, 336, 64, 40, "dola", false, Command::MoveDown, "Alt+Down", Text::MoveDownMeaning, {8, 2, 2}},
-    {ControlKind::Button, "button4", 672, 232, 64, 40, "hore", false, Command::MoveUp, "Alt+Up", Text::MoveUpMeaning, {6, 2, 2}},
-    {ControlKind::Button, "button5", 600, 392, 48, 40, "+", true, Command::TurnPlus, "Alt+P", Text::TurnPlusMeaning, {9, 0, 3}},
-    {ControlKind::Button, "button6", 688, 392, 48, 40, "-", true, Command::TurnMinus, "Alt+M", Text::TurnMinusMeaning, {9, 3, 3}},
-    {ControlKind::Button, "button7", 608, 448, 64, 40, "zvacsi", false, Command::Enlarge, "Alt+Z", Text::EnlargeMeaning, {10, 0, 3}},
-    {ControlKind::Button, "button8", 704, 448, 64, 40, "zmensi", false, Command::Shrink, "Alt+N", Text::ShrinkMeaning, {10, 3, 3}},
-    {ControlKind::Button, "button9", 600, 512, 80, 40, "button9", false, Command::Refill, "Alt+9", Text::RefillMeaning, {11, 0, 3}},
-    {ControlKind::Button, "button10", 720, 512, 88, 48, "button10", false, Command::None, "", Text::NothingMeaning, {11, 3, 3}},
+    {.kind = ControlKind::Canvas, .name = "pictureBox1", .x = 24, .y = 16, .width = 552, .height = 528, .text = "", .narrow = {0, 0, 6}},
+    {.kind = ControlKind::CoordinateBox, .name = "A_X", .x = 608, .y = 24, .width = 88, .height = 20, .text = "100", .narrow = {1, 0, 3}},
+    {.kind = ControlKind::CoordinateBox, .name = "A_Y", .x = 728, .y = 24, .width = 80, .height = 20, .text = "100", .narrow = {1, 3, 3}},
+    {.kind = ControlKind::CoordinateBox, .name = "B_X", .x = 608, .y = 64, .width = 88, .height = 20, .text = "200", .narrow = {2, 0, 3}},
+    {.kind = ControlKind::CoordinateBox, .name = "B_Y", .x = 728, .y = 64, .width = 80, .height = 20, .text = "100", .narrow = {2, 3, 3}},
+    {.kind = ControlKind::CoordinateBox, .name = "C_X", .x = 608, .y = 96, .width = 88, .height = 20, .text = "200", .narrow = {3, 0, 3}},
+    {.kind = ControlKind::CoordinateBox, .name = "C_Y", .x = 728, .y = 96, .width = 80, .height = 20, .text = "200", .narrow = {3, 3, 3}},
+    {.kind = ControlKind::CoordinateBox, .name = "D_X", .x = 608, .y = 128, .width = 88, .height = 20, .text = "100", .narrow = {4, 0, 3}},
+    {.kind = ControlKind::CoordinateBox, .name = "D_Y", .x = 728, .y = 128, .width = 80, .height = 20, .text = "200", .narrow = {4, 3, 3}},
+    {.kind = ControlKind::Button, .name = "Kresli_B", .x = 608, .y = 168, .width = 96, .height = 40, .text = "kresli", .command = Command::Draw, .shortcut = "Alt+K", .meaning = Text::DrawMeaning, .narrow = {5, 0, 6}},
+    {.kind = ControlKind::Button, .name = "button1", .x = 632, .y = 280, .width = 56, .height = 40, .text = "dolava", .command = Command::MoveLeft, .shortcut = "Alt+Left", .meaning = Text::MoveLeftMeaning, .narrow = {7, 0, 2}},
+    {.kind = ControlKind::Button, .name = "button2", .x = 728, .y = 280, .width = 56, .height = 40, .text = "doprava", .command = Command::MoveRight, .shortcut = "Alt+Right", .meaning = Text::MoveRightMeaning, .narrow = {7, 4, 2}},
+    {.kind = ControlKind::Button, .name = "button3", .x = 672, .y = 336, .width = 64, .height = 40, .text = "dola", .command = Command::MoveDown, .shortcut = "Alt+Down", .meaning = Text::MoveDownMeaning, .narrow = {8, 2, 2}},
+    {.kind = ControlKind::Button, .name = "button4", .x = 672, .y = 232, .width = 64, .height = 40, .text = "hore", .command = Command::MoveUp, .shortcut = "Alt+Up", .meaning = Text::MoveUpMeaning, .narrow = {6, 2, 2}},
+    {.kind = ControlKind::Button, .name = "button5", .x = 600, .y = 392, .width = 48, .height = 40, .text = "+", .largeFont = true, .command = Command::TurnPlus, .shortcut = "Alt+P", .meaning = Text::TurnPlusMeaning, .narrow = {9, 0, 3}},
+    {.kind = ControlKind::Button, .name = "button6", .x = 688, .y = 392, .width = 48, .height = 40, .text = "-", .largeFont = true, .command = Command::TurnMinus, .shortcut = "Alt+M", .meaning = Text::TurnMinusMeaning, .narrow = {9, 3, 3}},
+    {.kind = ControlKind::Button, .name = "button7", .x = 608, .y = 448, .width = 64, .height = 40, .text = "zvacsi", .command = Command::Enlarge, .shortcut = "Alt+Z", .meaning = Text::EnlargeMeaning, .narrow = {10, 0, 3}},
+    {.kind = ControlKind::Button, .name = "button8", .x = 704, .y = 448, .width = 64, .height = 40, .text = "zmensi", .command = Command::Shrink, .shortcut = "Alt+N", .meaning = Text::ShrinkMeaning, .narrow = {10, 3, 3}},
+    {.kind = ControlKind::Button, .name = "button9", .x = 600, .y = 512, .width = 80, .height = 40, .text = "button9", .command = Command::Refill, .shortcut = "Alt+9", .meaning = Text::RefillMeaning, .narrow = {11, 0, 3}},
+    {.kind = ControlKind::Button, .name = "button10", .x = 720, .y = 512, .width = 88, .height = 48, .text = "button10", .meaning = Text::NothingMeaning, .narrow = {11, 3, 3}},
 });
 // clang-format on
 

@@ -5,7 +5,7 @@
 // description take them by key (@KEY@ in the .in files of data/). Qt
 // Linguist translates them with the program's own texts, in the .ts files of
 // core/i18n, in a context of their own that neither front end reads;
-// tools/desktop_files.cpp writes them out, in every language, at build time.
+// generators/desktop_files.cpp writes them out, in every language, at build time.
 
 #ifndef TETRAFOR_TRANSLATE_NOOP
 #define TETRAFOR_TRANSLATE_NOOP(context, text) text

@@ -8,7 +8,6 @@ desktop's words for the Start-menu entry (data/DesktopTexts.h) in each.
   installer_texts.py OUT.nsh FILE.ts...
 """
 import os
-import re
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'web'))
@@ -16,13 +15,6 @@ import translations  # noqa: E402
 
 # NSIS's name for each language of the files (its "Language files").
 NSIS_LANGUAGES = {'cs': 'Czech', 'hu': 'Hungarian', 'sk': 'Slovak', 'uk': 'Ukrainian'}
-HERE = os.path.dirname(os.path.abspath(__file__))
-
-
-def desktop_sources():
-    with open(os.path.join(HERE, '..', 'data', 'DesktopTexts.h'), encoding='utf-8') as f:
-        text = f.read()
-    return dict(re.findall(r'\{"(\w+)", TETRAFOR_TRANSLATE_NOOP\("Desktop", "([^"]*)"\)\}', text))
 
 
 def nsis(text):
@@ -35,7 +27,7 @@ def main():
     found, sources = {}, set()
     for path in sys.argv[2:]:
         translations.read(path, found, sources)
-    keys = desktop_sources()
+    keys = translations.desktop_sources()
     lines = ['; Written by generators/installer_texts.py from the translation files; not kept by hand.',
              '!insertmacro MUI_LANGUAGE "English"']
     for language in sorted(found):

@@ -8,10 +8,14 @@
 // for a text that the core's table of texts does not have, so the page's
 // texts cannot drift from the window's.
 //
+// The script comes in parts (web/page/*.js), each one job, given here in the
+// order they are joined: they share one scope, inside one function, so that
+// nothing of theirs is a global of the page's.
+//
 // Also makes SITE, the folder for a web server: the same page with a web app
 // manifest, icons and a service worker, installable and working offline.
 //
-// node make-page.mjs OUT SITE TEMPLATE STYLE CORE SCRIPT ICON TS...
+// node make-page.mjs OUT SITE TEMPLATE STYLE CORE ICON SCRIPT.js... TS...
 import { execFileSync } from 'node:child_process';
 import { createHash } from 'node:crypto';
 import { mkdirSync, readFileSync, writeFileSync } from 'node:fs';
@@ -19,16 +23,19 @@ import { createRequire } from 'node:module';
 import { dirname, join, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
 
-const [out, site, template, style, core, script, icon, ...tsFiles] = process.argv.slice(2);
-if (!tsFiles.length) {
-  console.error('usage: node make-page.mjs OUT SITE TEMPLATE STYLE CORE SCRIPT ICON TS...');
+const [out, site, template, style, core, icon, ...rest] = process.argv.slice(2);
+const scripts = rest.filter((file) => file.endsWith('.js'));
+const tsFiles = rest.filter((file) => file.endsWith('.ts'));
+if (!scripts.length || !tsFiles.length || scripts.length + tsFiles.length !== rest.length) {
+  console.error('usage: node make-page.mjs OUT SITE TEMPLATE STYLE CORE ICON SCRIPT.js... TS...');
   process.exit(2);
 }
 const here = dirname(fileURLToPath(import.meta.url));
 
 // { sk: { context: { source: translation } } }, from Qt Linguist's files, as
-// an XML parser reads them (Python's, which emscripten brings along).
-const { translations, sources: sourceList } = JSON.parse(
+// an XML parser reads them (Python's, which emscripten brings along); and the
+// desktop's words for the program (data/DesktopTexts.h).
+const { translations, sources: sourceList, desktop } = JSON.parse(
   execFileSync(process.env.TETRAFOR_PYTHON || 'python3', [join(here, 'translations.py'), ...tsFiles], { encoding: 'utf8' })
 );
 const sources = new Set(sourceList);
@@ -38,15 +45,17 @@ const module = await createRequire(import.meta.url)(resolve(core))({
   wasmBinary: readFileSync(resolve(core).replace(/\.js$/, '.wasm')),
 });
 const table = JSON.parse(module.UTF8ToString(module._tetrafor_controls()));
-const scriptText = readFileSync(script, 'utf8');
 const missing = [];
-for (const [, key] of scriptText.matchAll(/\bt\(\s*'([^']*)'/g)) {
-  if (!(key in table.texts)) missing.push(key);
+for (const script of scripts) {
+  for (const [, key] of readFileSync(script, 'utf8').matchAll(/\bt\(\s*'([^']*)'/g)) {
+    if (!(key in table.texts)) missing.push(`${script}: ${key}`);
+  }
 }
 if (missing.length) {
-  console.error(`${script}: texts that the core does not have: ${missing.join(', ')}`);
+  console.error(`texts that the core does not have: ${missing.join(', ')}`);
   process.exit(1);
 }
+const scriptText = ["'use strict';", '(() => {', ...scripts.map((script) => readFileSync(script, 'utf8')), '})();'].join('\n');
 // What the page carries: { sk: [translation, ...] }, in the order of the
 // core's texts (0 where a text has none), so that no key is written once per
 // language; each English source once, in the core's table.
@@ -94,7 +103,7 @@ const controls = table.controls
     }
     const tag = TAGS[c.kind];
     // A button's label is its own box, which the page scales to fit the
-    // button (keepLabelsWhole in page.js).
+    // button (keepLabelsWhole in web/page/window.js).
     const content = tag === 'button' ? `<span>${escapeHtml(c.text)}</span>` : escapeHtml(c.text);
     return `<${tag} ${attributes.join(' ')}>${tag === 'input' ? '' : `${content}</${tag}>`}`;
   })
@@ -198,7 +207,9 @@ files['manifest.webmanifest'] = JSON.stringify(
   {
     name: 'Tetrafor',
     short_name: 'Tetrafor',
-    description: table.texts[table.controls.find((c) => c.name === 'Kresli_B').meaning],
+    // The line a software centre shows under the program's name.
+    description: desktop.SUMMARY,
+    lang: 'en',
     start_url: './',
     scope: './',
     id: './',

@@ -3,7 +3,7 @@
 //
 // The first script of the page: it compiles the core's WebAssembly, which the
 // page carries in base64. TETRAFOR_CORE: the promise of the compiled module
-// (page.js instantiates it).
+// (web/page/core.js instantiates it).
 //
 // Compiled here and now, not in the background: a compilation that ends in a
 // task of its own ends after the browser's first frame, 2 ms after the page
@@ -30,7 +30,7 @@ globalThis.TETRAFOR_CORE = (() => {
       if (!(error instanceof RangeError)) throw error;
       compiled = WebAssembly.compile(bytes);
     }
-    // Told by page.js, when it is ready to tell it.
+    // Told by the page's start (web/page/start.js), when it is ready to tell it.
     compiled.catch(() => {});
     return compiled;
   } catch (error) {
