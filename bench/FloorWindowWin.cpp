@@ -50,13 +50,21 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR arguments, int show)
         frame.right - frame.left, frame.bottom - frame.top, nullptr, nullptr, instance, nullptr);
     CreateWindowExW(
         0, L"FloorCanvas", L"", WS_CHILD | WS_VISIBLE, 24, 16, 552, 528, window, nullptr, instance, nullptr);
+    // The form's font (Microsoft Sans Serif, 11 px at 96 DPI) and the larger
+    // one of "+" and "-" (15 pt, Central European).
+    HFONT formFont = CreateFontW(-11, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
+        CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH, L"Microsoft Sans Serif");
+    HFONT largeFont = CreateFontW(-20, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, EASTEUROPE_CHARSET, OUT_DEFAULT_PRECIS,
+        CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH, L"Microsoft Sans Serif");
     for (int i = 0; i < 8; ++i) {
-        CreateWindowExW(WS_EX_CLIENTEDGE, L"EDIT", L"100", WS_CHILD | WS_VISIBLE | WS_TABSTOP, 608 + 120 * (i % 2),
-            24 + 36 * (i / 2), 84, 20, window, nullptr, instance, nullptr);
+        HWND box = CreateWindowExW(WS_EX_CLIENTEDGE, L"EDIT", L"100", WS_CHILD | WS_VISIBLE | WS_TABSTOP,
+            608 + 120 * (i % 2), 24 + 36 * (i / 2), 84, 20, window, nullptr, instance, nullptr);
+        SendMessageW(box, WM_SETFONT, reinterpret_cast<WPARAM>(formFont), FALSE);
     }
     for (int i = 0; i < 11; ++i) {
-        CreateWindowExW(0, L"BUTTON", L"button", WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON,
+        HWND button = CreateWindowExW(0, L"BUTTON", L"button", WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON,
             600 + 110 * (i % 2), 168 + 44 * (i / 2), 80, 40, window, nullptr, instance, nullptr);
+        SendMessageW(button, WM_SETFONT, reinterpret_cast<WPARAM>(i == 5 || i == 6 ? largeFont : formFont), FALSE);
     }
     ShowWindow(window, show);
     MSG message;

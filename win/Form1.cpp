@@ -15,6 +15,7 @@
 #include <cmath>
 #include <exception>
 #include <string_view>
+#include <tuple>
 
 namespace Tetrafor {
 
@@ -26,14 +27,19 @@ constexpr wchar_t kCanvasClass[] = L"TetraforCanvas";
 // own ids (IDOK for Return, IDCANCEL for Escape) lie below and run nothing.
 constexpr int kFirstControlId = 100;
 constexpr UINT_PTR kReleaseMissedTimer = 1;
+// Posted after the first paint: the window's icon, which the first frame
+// need not wait for.
+constexpr UINT kGiveIconMessage = WM_APP + 1;
 
 // The form was laid out for Microsoft Sans Serif 8.25 pt, the font of a
 // Windows Forms window: 11 pixels at 96 DPI, a character cell of 5 by 13.
 constexpr int kFormFontPixelsAt96 = 11;
 constexpr int kLargeFontPoints = 15;
 constexpr wchar_t kFontFamily[] = L"Microsoft Sans Serif";
-// Resizing the window moves nothing; a tab stop's focus moves by Tab.
-constexpr DWORD kFormStyle = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
+// Resizing the window moves nothing; a tab stop's focus moves by Tab. The
+// form paints around its controls, not over them (WS_CLIPCHILDREN, as a
+// Windows Forms form does), from the moment it is shown: see show().
+constexpr DWORD kFormStyle = WS_OVERLAPPEDWINDOW;
 constexpr DWORD kFormExStyle = WS_EX_CONTROLPARENT;
 
 // The system's answers that an older Windows lacks, asked for by name so
@@ -138,7 +144,6 @@ Form1::Form1(HINSTANCE instance)
     form.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512)); // IDC_ARROW
     form.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
     form.lpszClassName = kFormClass;
-    form.hIcon = LoadIconW(instance, MAKEINTRESOURCEW(1));
     RegisterClassExW(&form);
     WNDCLASSEXW canvas{};
     canvas.cbSize = sizeof canvas;
@@ -156,6 +161,18 @@ Form1::Form1(HINSTANCE instance)
     sizeWindow();
     // What the canvas shows before any command; said only when asked.
     accessible_[*rowOf("pictureBox1")]->setDescription(text(exercise_.canvasInWords()));
+}
+
+void Form1::show(int how)
+{
+    ShowWindow(window_, how);
+    UpdateWindow(window_);
+    // Clipping its children is what keeps the form's background from
+    // flashing over the canvas whenever the form repaints. Under Wine, a
+    // window shown with it took some 20 ms longer to show (of about 180 to
+    // the first canvas pixel); at the first showing everything is painted
+    // anyway, so it is turned on once the window is up.
+    SetWindowLongPtrW(window_, GWL_STYLE, GetWindowLongPtrW(window_, GWL_STYLE) | WS_CLIPCHILDREN);
 }
 
 Form1::~Form1()
@@ -417,7 +434,15 @@ void Form1::paintCanvas(HDC dc)
 {
     RECT client;
     GetClientRect(canvas_, &client);
-    raster_.update(exercise_.picture(), client.right, client.bottom, ratio_);
+    // Until a command has painted, the canvas is the window's own background:
+    // filled as such, without making the raster (a megabyte at 96 DPI) that a
+    // window nobody has used yet does not need.
+    const Picture& picture = exercise_.picture();
+    if (!picture.cleared && picture.fills.empty()) {
+        FillRect(dc, &client, GetSysColorBrush(COLOR_BTNFACE));
+        return;
+    }
+    raster_.update(picture, client.right, client.bottom, ratio_);
     BITMAPINFO info{};
     info.bmiHeader.biSize = sizeof info.bmiHeader;
     info.bmiHeader.biWidth = raster_.width();
@@ -427,6 +452,19 @@ void Form1::paintCanvas(HDC dc)
     info.bmiHeader.biCompression = BI_RGB;
     SetDIBitsToDevice(dc, 0, 0, static_cast<DWORD>(raster_.width()), static_cast<DWORD>(raster_.height()), 0, 0, 0,
         static_cast<UINT>(raster_.height()), raster_.data(), &info, DIB_RGB_COLORS);
+}
+
+// The program's icon on the window, in the sizes the title bar and the task
+// switcher show at the screen's DPI (the resource holds each size).
+void Form1::giveIcon()
+{
+    for (const auto& [which, width, height] :
+        {std::tuple{ICON_BIG, SM_CXICON, SM_CYICON}, {ICON_SMALL, SM_CXSMICON, SM_CYSMICON}}) {
+        const auto icon = static_cast<HICON>(LoadImageW(
+            instance_, MAKEINTRESOURCEW(1), IMAGE_ICON, GetSystemMetrics(width), GetSystemMetrics(height), LR_SHARED));
+        if (icon)
+            SendMessageW(window_, WM_SETICON, which, reinterpret_cast<LPARAM>(icon));
+    }
 }
 
 BoxTexts Form1::boxTexts() const
@@ -591,6 +629,7 @@ LRESULT Form1::handle(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
         break;
     case WM_SETTINGCHANGE:
     case WM_DISPLAYCHANGE: layOut(dpiOf(window_)); return 0;
+    case kGiveIconMessage: giveIcon(); return 0;
     case WM_DESTROY:
         window_ = nullptr;
         PostQuitMessage(0);
@@ -612,8 +651,13 @@ LRESULT CALLBACK Form1::canvasProc(HWND canvas, UINT message, WPARAM wParam, LPA
     case WM_PAINT: {
         PAINTSTRUCT paint;
         HDC dc = BeginPaint(canvas, &paint);
-        if (form && form->canvas_ == canvas)
+        if (form && form->canvas_ == canvas) {
             form->paintCanvas(dc);
+            if (!form->iconAsked_) {
+                form->iconAsked_ = true;
+                PostMessageW(form->window_, kGiveIconMessage, 0, 0);
+            }
+        }
         EndPaint(canvas, &paint);
         return 0;
     }

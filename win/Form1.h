@@ -42,6 +42,8 @@ public:
     Form1& operator=(const Form1&) = delete;
 
     HWND window() const noexcept { return window_; }
+    // Shows the window as wWinMain was told to, and paints it.
+    void show(int how);
 
     // Offered every message before the dialog keys (Tab, Space, Return):
     // true when it was an Alt shortcut of the window, which it ran.
@@ -71,6 +73,7 @@ private:
     void sayShape();
     void followHeldKey(HeldKeyAnswers::Next next);
     void paintCanvas(HDC dc);
+    void giveIcon();
     bool askContinue(const Report& report);
     void showRefusedPaste(std::size_t box, std::size_t wouldHold);
     bool pasteFits(HWND box);
@@ -87,6 +90,7 @@ private:
     HWND lastFocus_ = nullptr;
     HFONT formFont_ = nullptr;
     HFONT largeFont_ = nullptr;
+    bool iconAsked_ = false;
     double ratio_ = 1;
     UINT dpi_ = USER_DEFAULT_SCREEN_DPI;
     Locale locale_;

@@ -43,8 +43,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show)
     // (The manifest's common controls come with the first BUTTON and EDIT.)
     {
         Tetrafor::Form1 form(instance);
-        ShowWindow(form.window(), show);
-        UpdateWindow(form.window());
+        form.show(show);
         MSG message;
         while (GetMessageW(&message, nullptr, 0, 0) > 0) {
             if (message.message == WM_KEYUP || message.message == WM_SYSKEYUP)

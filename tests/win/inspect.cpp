@@ -190,7 +190,11 @@ void controls()
         if (at == first)
             break;
     }
-    answer(line + "]}");
+    // The icon sizes the system asks of a window at this DPI.
+    line += "],\"iconWidths\":[" + std::to_string(GetSystemMetrics(SM_CXICON)) + ","
+        + std::to_string(GetSystemMetrics(SM_CXSMICON))
+        + "],\"clipsChildren\":" + ((GetWindowLongPtrW(window, GWL_STYLE) & WS_CLIPCHILDREN) ? "true" : "false");
+    answer(line + "}");
 }
 
 HWND report()

@@ -149,6 +149,13 @@ def check_layout(program, core):
     ratio = program.ratio
     if (layout['width'], layout['height']) != (scaled(832, ratio), scaled(614, ratio)):
         fail('client area %dx%d at DPI %d' % (layout['width'], layout['height'], layout['dpi']))
+    # The icons come after the first frame, in the sizes the system asks for
+    # at this DPI, as the window manager reads them off the X window.
+    wanted = {(width, width) for width in layout['iconWidths']}
+    until('the icons %s on the window' % sorted(wanted),
+          lambda: wanted <= set(program.screen.icon_sizes(program.window)) or None)
+    if not layout['clipsChildren']:
+        fail('the form paints over its controls (no WS_CLIPCHILDREN)')
     controls = core.table['controls']
     if len(layout['controls']) != len(controls):
         fail('%d controls, not %d' % (len(layout['controls']), len(controls)))

@@ -31,6 +31,12 @@ x11.XStringToKeysym.argtypes = [ctypes.c_char_p]
 x11.XFlush.argtypes = [ctypes.c_void_p]
 x11.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
 x11.XGetWindowAttributes.argtypes = [ctypes.c_void_p, Window, ctypes.c_void_p]
+x11.XInternAtom.restype = ctypes.c_ulong
+x11.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+x11.XGetWindowProperty.argtypes = [ctypes.c_void_p, Window, ctypes.c_ulong, ctypes.c_long, ctypes.c_long,
+                                   ctypes.c_int, ctypes.c_ulong, ctypes.POINTER(ctypes.c_ulong),
+                                   ctypes.POINTER(ctypes.c_int), ctypes.POINTER(ctypes.c_ulong),
+                                   ctypes.POINTER(ctypes.c_ulong), ctypes.POINTER(ctypes.c_void_p)]
 xtst.XTestFakeMotionEvent.argtypes = [ctypes.c_void_p, ctypes.c_int, ctypes.c_int, ctypes.c_int, ctypes.c_ulong]
 xtst.XTestFakeButtonEvent.argtypes = [ctypes.c_void_p, ctypes.c_uint, ctypes.c_int, ctypes.c_ulong]
 xtst.XTestFakeKeyEvent.argtypes = [ctypes.c_void_p, ctypes.c_uint, ctypes.c_int, ctypes.c_ulong]
@@ -81,6 +87,27 @@ class Screen:
         x11.XTranslateCoordinates(self.display, window, self.root, 0, 0, ctypes.byref(x), ctypes.byref(y),
                                   ctypes.byref(child))
         return x.value, y.value
+
+    def icon_sizes(self, window):
+        """The sizes of the window's icons as a window manager reads them
+        (_NET_WM_ICON: width, height, then the pixels, for each size)."""
+        atom = x11.XInternAtom(self.display, b'_NET_WM_ICON', False)
+        kind, bits, items, after = ctypes.c_ulong(), ctypes.c_int(), ctypes.c_ulong(), ctypes.c_ulong()
+        data = ctypes.c_void_p()
+        AnyPropertyType = 0
+        if x11.XGetWindowProperty(self.display, window, atom, 0, 1 << 24, False, AnyPropertyType, ctypes.byref(kind),
+                                  ctypes.byref(bits), ctypes.byref(items), ctypes.byref(after),
+                                  ctypes.byref(data)) != 0 or not data.value:
+            return []
+        # Format 32 comes as C longs.
+        values = ctypes.cast(data, ctypes.POINTER(ctypes.c_ulong))
+        sizes, at = [], 0
+        while at + 2 <= items.value:
+            width, height = values[at], values[at + 1]
+            sizes.append((width, height))
+            at += 2 + width * height
+        x11.XFree(data)
+        return sizes
 
     def pixels(self, x, y, width, height):
         """Rows of 0xRRGGBB values of the screen's rectangle (root pixels)."""
