@@ -375,8 +375,38 @@ TEST_P(Commands, ClearChangeAndFill)
     EXPECT_TRUE(samePixels(canvas(), whiteWithRect({100, 100, 100, 100})));
 }
 
+// A learner without a mouse: Space on the focused button runs its command
+// once, on the key's release as on its press (a button that clicked on both
+// would step twice).
+TEST_P(Commands, SpaceOnTheFocusedButtonRunsItOnce)
+{
+    activate();
+    click("Kresli_B");
+    auto* button = control<QPushButton>(GetParam().button);
+    button->setFocus();
+    QTest::keyClick(button, Qt::Key_Space);
+    EXPECT_TRUE(samePixels(canvas(), whiteWith(GetParam().after)));
+}
+
 INSTANTIATE_TEST_SUITE_P(EachButton, Commands, ::testing::ValuesIn(commandCases()),
     [](const auto& info) { return std::string(info.param.button); });
+
+// Space in a box is a space of its text, not a command, and a space after
+// the number is read as the number.
+TEST_F(Window, SpaceInABoxTypesASpaceAndRunsNothing)
+{
+    activate();
+    click("Kresli_B");
+    const QImage drawn = canvas();
+    auto* box = control<QLineEdit>("A_X");
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_End);
+    QTest::keyClick(box, Qt::Key_Space);
+    EXPECT_EQ(box->text(), QStringLiteral("100 "));
+    EXPECT_TRUE(samePixels(canvas(), drawn));
+    click("Kresli_B");
+    EXPECT_TRUE(samePixels(canvas(), whiteWithRect({100, 100, 100, 100})));
+}
 
 TEST_F(Window, ShapeButtonsBeforeTheFirstDrawLeaveTheCanvasWhite)
 {

@@ -306,8 +306,43 @@ def test_keys(args):
         core.ask('run %d' % right)
         wait_for_canvas(program, core, 'Alt+Right after Alt+%s' % typed)
         print('ok   Alt+%s on the key of %s: %s' % (typed, place, ('runs ' + key) if key else 'nothing'))
+    keyboard_only(program, core)
     program.screen.press('Alt_L', 'F4')
     program.close()
+
+
+def focus_on(program, name):
+    want = 100 + ROWS[name]
+    return until('the focus on %s' % name, lambda: (lambda f: f if f['id'] == want else None)(program.inspect('focus')))
+
+
+def keyboard_only(program, core):
+    """A learner without a mouse: Tab from the last box to zvacsi, Space on
+    it (its command once, not once on the press and again on the release),
+    Shift+Tab back to a box, where Space is a space of its text."""
+    controls = core.table['controls']
+    select_box(program, 'D_Y')
+    focus_on(program, 'D_Y')
+    for spec in controls[ROWS['D_Y'] + 1:ROWS['button7'] + 1]:
+        program.screen.press('Tab')
+        focus_on(program, spec['name'])
+    for times in (1, 2):
+        program.screen.press('space')
+        core.ask('run %d' % ROWS['button7'])
+        wait_for_canvas(program, core, 'Space on zvacsi, %d times' % times)
+    for spec in reversed(controls[ROWS['D_Y']:ROWS['button7']]):
+        program.screen.press('Shift_L', 'Tab')
+        focus_on(program, spec['name'])
+    program.screen.press('End')
+    program.screen.press('space')
+    until('"200 " in D_Y', lambda: program.inspect('focus')['text'] == '200 ')
+    # Nothing ran: the canvas still shows the two steps; kresli reads the
+    # box's "200 " as 200.
+    wait_for_canvas(program, core, 'Space in D_Y')
+    program.screen.press('Alt_L', 'k')
+    core.ask('run %d' % ROWS['Kresli_B'])
+    wait_for_canvas(program, core, 'kresli with "200 " in D_Y')
+    print('ok   keyboard only: Tab to zvacsi, Space runs it once each time, Shift+Tab back, Space types a space')
 
 
 def test_paste(args):
