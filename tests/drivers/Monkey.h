@@ -169,6 +169,9 @@ private:
     std::optional<Point> pendingMove_;                   // where the log's pending move went
     double nextActionInMs_ = 5000;                       // until the log's next line (300 ms at least)
     Window cover_ = 0;                                   // a log's window over ours
+    std::optional<std::size_t> focusedBox_;              // the box a log's keys type into, if one has the focus
+    bool selected_ = false;                              // its whole text selected (after Tab, a refusal)
+    std::optional<std::size_t> refusedBox_;              // focused when the open report is answered
     int commands_ = 0;
     int checks_ = 0;
     double slowest_ = 0;

@@ -89,30 +89,69 @@ std::vector<std::optional<Point>> Monkey::placesAfterMoves(const std::vector<Tim
 
 bool Monkey::replayLine(const std::string& what, const std::string& line)
 {
-    static const std::regex click(R"((\w+) via click)"), shortcut(R"((\w+) via alt\+(\w+))"),
-        type(R"(type into (\w+): '(.*)')"), paste(R"(paste (\d+) chars \((\d+) UTF-16 units\) into (\w+): '(.*)')"),
+    static const std::regex click(R"((\w+) via (click|space))"), shortcut(R"((\w+) via alt\+(\w+))"),
+        tab(R"(key Tab, focus from (\w+) to (\w+))"), plainKey(R"(key (Return|Escape), focus on (\w+))"),
+        spaceInto(R"(key space into (\w+))"), type(R"(type into (\w+): '(.*)')"),
+        paste(R"(paste (\d+) chars \((\d+) UTF-16 units\) into (\w+): '(.*)')"),
         answer(R"(report closed with (\S+) after .*)"), windowAction(R"(window (resize|move|unmap|cover))"),
         windowAt(R"(window now at (-?\d+),(-?\d+))"),
         cover(R"(cover with (\d+)x(\d+)\+(-?\d+)\+(-?\d+), window at (-?\d+),(-?\d+))"),
         check(R"(check (?:after |debug: )(.*): (matches|differs|unknown picture))");
     std::smatch m;
-    if (std::regex_match(what, m, click) || std::regex_match(what, m, shortcut)) {
+    const bool clicked = std::regex_match(what, m, click);
+    if (clicked || std::regex_match(what, m, shortcut)) {
         removeCover();
         const ControlSpec* c = control(m[1].str());
         if (!c)
             return failed("no control " + m[1].str() + " in: " + line);
-        if (m.size() == 3 && m[2].matched) {
-            parkPointer();
-            x_.key(keysymOf(m[2].str()), true);
-        } else {
+        const std::string how = clicked ? m[2].str() : "alt";
+        if (how == "click") {
             x_.click(main_, centreOf(*c).x, centreOf(*c).y);
+            focusedBox_.reset(); // the button has the focus now
+        } else {
+            // Space clicks the button that has the focus, as in any toolkit.
+            parkPointer();
+            x_.key(how == "space" ? XK_space : keysymOf(m[2].str()), how == "alt");
         }
-        done_.push_back({m.size() == 3 && m[2].matched ? "key" : "click", c->name.data(), "", 1});
+        done_.push_back({how == "click" ? "click" : "key", c->name.data(), "", 1});
         if (c->command != Command::None) {
             ++commands_;
             previous_ = canvasOnScreen(x_, main_);
-            exercise_.run(c->command, texts_, {"-", "+"});
+            const Outcome outcome = exercise_.run(c->command, texts_, {"-", "+"});
+            // Continue gives the refused box the focus, its text selected.
+            if (outcome.report && outcome.report->box)
+                refusedBox_ = outcome.report->box;
         }
+        return answered(line);
+    }
+    // Plain keys, with the pointer parked: Tab moves the focus (into a box
+    // with its text selected), Return and Escape do nothing in the form, and
+    // a space typed into a box replaces its selected text or follows it.
+    if (std::regex_match(what, m, tab)) {
+        parkPointer();
+        x_.key(XK_Tab);
+        focusedBox_ = coordinateBoxIndex(m[2].str());
+        selected_ = true;
+        return answered(line);
+    }
+    if (std::regex_match(what, m, plainKey)) {
+        parkPointer();
+        x_.key(m[1].str() == "Return" ? XK_Return : XK_Escape);
+        return answered(line);
+    }
+    if (std::regex_match(what, m, spaceInto)) {
+        const auto box = coordinateBoxIndex(m[1].str());
+        if (!box)
+            return failed("no box " + m[1].str() + " in: " + line);
+        parkPointer();
+        x_.key(XK_space);
+        std::string& text = texts_[*box];
+        if (focusedBox_ != box || selected_)
+            text.clear();
+        text += ' ';
+        focusedBox_ = box;
+        selected_ = false;
+        done_.push_back({"type", m[1].str(), text, 1});
         return answered(line);
     }
     if (std::regex_match(what, m, type)) {
@@ -123,6 +162,8 @@ bool Monkey::replayLine(const std::string& what, const std::string& line)
         x_.key(XK_BackSpace);
         typeText(x_, text);
         texts_[boxIndex(c->name.data())] = text;
+        focusedBox_ = boxIndex(c->name.data());
+        selected_ = false;
         done_.push_back({"type", c->name.data(), text, 1});
         return answered(line);
     }
@@ -139,8 +180,12 @@ bool Monkey::replayLine(const std::string& what, const std::string& line)
         x_.click(main_, centreOf(*c).x, centreOf(*c).y);
         x_.key(XK_a, false, true);
         x_.key(XK_v, false, true);
-        if (text.size() <= static_cast<qsizetype>(kMaxBoxLength))
+        const bool fits = text.size() <= static_cast<qsizetype>(kMaxBoxLength);
+        if (fits)
             texts_[boxIndex(c->name.data())] = text.toStdString();
+        // A refused paste leaves the box's text as Ctrl+A selected it.
+        focusedBox_ = boxIndex(c->name.data());
+        selected_ = !fits;
         done_.push_back({"paste", c->name.data(), text.toStdString(), 1});
         return answered(line);
     }
@@ -177,6 +222,11 @@ bool Monkey::replayLine(const std::string& what, const std::string& line)
             if (msSince(closing) > 3000)
                 return failed("the report is still open 3 s after " + key + ": " + line);
             pause(5);
+        }
+        if (refusedBox_) {
+            focusedBox_ = refusedBox_;
+            selected_ = true;
+            refusedBox_.reset();
         }
         return answered(line);
     }
