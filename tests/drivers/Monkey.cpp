@@ -157,6 +157,13 @@ Monkey::Monkey(pid_t program, std::uint32_t seed, bool keepMapped)
 
 bool Monkey::run(const std::vector<Action>& actions, double seconds)
 {
+    // The focus where the keys' model can follow it: on the first box, its
+    // text selected.
+    const ControlSpec& first = kControls[rowOf("A_X").value()];
+    x_.click(main_, centreOf(first).x, centreOf(first).y);
+    x_.key(XK_a, false, true);
+    focus_ = rowOf("A_X").value();
+    selected_ = true;
     const auto start = Clock::now();
     for (std::size_t i = 0;; ++i) {
         if (seconds > 0 ? msSince(start) > seconds * 1000 : i >= actions.size())
@@ -209,24 +216,17 @@ bool Monkey::perform(const Action& a)
             return failed("no control " + a.name);
         if (a.verb == "click") {
             x_.click(main_, centreOf(*c).x, centreOf(*c).y);
+            focus_ = rowOf(c->name).value(); // a clicked button takes the focus
         } else {
             if (c->shortcut.empty())
                 return true;
             parkPointer();
             x_.key(shortcutKey(c->shortcut), true);
         }
-        if (c->command == Command::None)
-            return settled("after " + line(a));
-        ++commands_;
-        previous_ = canvasOnScreen(x_, main_);
-        const Outcome outcome = exercise_.run(c->command, texts_, {"-", "+"});
-        if (!outcome.ran)
-            return true;
-        // A report may cover the canvas: it is answered first.
-        if (outcome.report && !answerReport("errorReport after " + line(a), false))
-            return false;
-        return shows("after " + line(a));
+        return commandDone(*c, a);
     }
+    if (a.verb == "press")
+        return pressed(a);
     if (a.verb == "type") {
         const ControlSpec* c = control(a.name);
         x_.click(main_, centreOf(*c).x, centreOf(*c).y);
@@ -234,6 +234,8 @@ bool Monkey::perform(const Action& a)
         x_.key(XK_BackSpace);
         typeText(x_, a.text);
         texts_[boxIndex(a.name)] = a.text;
+        focus_ = rowOf(c->name).value();
+        selected_ = false;
         return settled("after " + line(a));
     }
     if (a.verb == "paste") {
@@ -250,7 +252,10 @@ bool Monkey::perform(const Action& a)
         x_.click(main_, centreOf(*c).x, centreOf(*c).y);
         x_.key(XK_a, false, true);
         x_.key(XK_v, false, true);
-        if (pasted.size() > static_cast<qsizetype>(kMaxBoxLength)) {
+        focus_ = rowOf(c->name).value();
+        // A refused paste leaves the text as Ctrl+A selected it.
+        selected_ = pasted.size() > static_cast<qsizetype>(kMaxBoxLength);
+        if (selected_) {
             return answerReport("pasteReport after pasting " + std::to_string(pasted.size()) + " characters", true)
                 && settled("after " + line(a));
         }
@@ -290,6 +295,64 @@ bool Monkey::perform(const Action& a)
     }
     XSync(d, False);
     pause(200);
+    return settled("after " + line(a));
+}
+
+// What a command of the table did, after its click, shortcut or Space: the
+// canvas, and its report answered (Continue gives the refused box the focus,
+// its text selected).
+bool Monkey::commandDone(const ControlSpec& c, const Action& a)
+{
+    if (c.command == Command::None)
+        return settled("after " + line(a));
+    ++commands_;
+    previous_ = canvasOnScreen(x_, main_);
+    const Outcome outcome = exercise_.run(c.command, texts_, {"-", "+"});
+    if (!outcome.ran)
+        return true;
+    // A report may cover the canvas: it is answered first.
+    if (outcome.report) {
+        if (!answerReport("errorReport after " + line(a), false))
+            return false;
+        if (outcome.report->box) {
+            focus_ = rowOf(kCoordinateBoxes[*outcome.report->box]).value();
+            selected_ = true;
+        }
+    }
+    return shows("after " + line(a));
+}
+
+// A key of the form, with the pointer parked, where the focus is now: Tab
+// and Shift+Tab move it in tab order (a box reached so has its text
+// selected), Space clicks the focused button or types a space into the box
+// (over its selected text, else at its end, which a full box refuses),
+// Return and Escape do nothing.
+bool Monkey::pressed(const Action& a)
+{
+    parkPointer();
+    if (a.name == "Tab" || a.name == "shift+Tab") {
+        const bool forward = a.name == "Tab";
+        x_.key(forward ? XK_Tab : XK_ISO_Left_Tab);
+        do
+            focus_ = (focus_ + (forward ? 1 : kControls.size() - 1)) % kControls.size();
+        while (kControls[focus_].kind == ControlKind::Canvas);
+        selected_ = true;
+        return settled("after " + line(a));
+    }
+    const ControlSpec& focused = kControls[focus_];
+    if (a.name == "space") {
+        x_.key(XK_space);
+        if (focused.kind == ControlKind::Button)
+            return commandDone(focused, a);
+        std::string& text = texts_[boxIndex(std::string(focused.name))];
+        if (selected_)
+            text = " ";
+        else if (QString::fromStdString(text).size() < static_cast<qsizetype>(kMaxBoxLength))
+            text += ' ';
+        selected_ = false;
+        return settled("after " + line(a));
+    }
+    x_.key(a.name == "Return" ? XK_Return : XK_Escape);
     return settled("after " + line(a));
 }
 

@@ -125,6 +125,8 @@ private:
     bool answered(const std::string& line);
 
     bool perform(const Action& a);
+    bool commandDone(const ControlSpec& c, const Action& a);
+    bool pressed(const Action& a);
 
     // The report opened by the last action, answered by a key; the next
     // action decides nothing about it.
@@ -169,8 +171,9 @@ private:
     std::optional<Point> pendingMove_;                   // where the log's pending move went
     double nextActionInMs_ = 5000;                       // until the log's next line (300 ms at least)
     Window cover_ = 0;                                   // a log's window over ours
+    std::size_t focus_ = 0;                              // the row of the control that has the focus
     std::optional<std::size_t> focusedBox_;              // the box a log's keys type into, if one has the focus
-    bool selected_ = false;                              // its whole text selected (after Tab, a refusal)
+    bool selected_ = false;                              // the focused box's text selected (after Tab, a refusal)
     std::optional<std::size_t> refusedBox_;              // focused when the open report is answered
     int commands_ = 0;
     int checks_ = 0;

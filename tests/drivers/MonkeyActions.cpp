@@ -78,10 +78,14 @@ std::string Generator::answerKey(bool paste)
 Action Generator::nextAction()
 {
     const int pick = below(100);
-    if (pick < 30)
+    if (pick < 27)
         return {"click", std::string(button().name), "", 1};
-    if (pick < 55)
+    if (pick < 50)
         return {"key", std::string(button().name), "", 1};
+    // A learner without a mouse: the keys of the form, wherever the focus is.
+    if (pick < 62)
+        return {"press",
+            std::vector<std::string>{"Tab", "Tab", "shift+Tab", "space", "space", "Return", "Escape"}[below(7)], "", 1};
     if (pick < 75)
         return {"type", std::string(kCoordinateBoxes[below(8)]), typed(), 1};
     if (pick < 87)

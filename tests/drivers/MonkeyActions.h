@@ -17,8 +17,8 @@ namespace Tetrafor::Tools {
 
 // One action, as --replay reads it and a failure prints it.
 struct Action {
-    std::string verb; // click, key, type, paste, answer, resize, move, unmap, cover
-    std::string name; // a control's name, a key, the answer's key
+    std::string verb; // click, key, press, type, paste, answer, resize, move, unmap, cover
+    std::string name; // a control's name, a key pressed (Tab, shift+Tab, space, Return, Escape), the answer's key
     std::string text; // typed or pasted
     int repeat = 1;   // a pasted text is `text` repeated this often,
     int length = 0;   // then cut to this many UTF-16 units (0: not cut)

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 The Tetrafor developers
 // Random input for the real program on the X server in $DISPLAY, replayable
-// by seed: clicks, shortcuts, typing, pastes (hostile ones among them), the
+// by seed: clicks, shortcuts, the form's keys (Tab, Shift+Tab, Space, Return,
+// Escape, the focus followed), typing, pastes (hostile ones among them), the
 // reports answered by key, the window resized, moved, unmapped and covered.
 // After every command the canvas is read back and held, pixel for pixel, to
 // the picture that the core's own Exercise and Raster give for the same
