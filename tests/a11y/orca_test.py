@@ -286,7 +286,9 @@ try:
             def boxes_whole(said):
                 values = [re.match(r"-?[0-9]+", s).group() for s in said if re.match(r"-?[0-9]+( |\.|$)", s)]
                 if PAGE:
-                    values = re.findall(r"\b[A-D] entry (-?[0-9]+)", " ".join(said))
+                    # "… A entry 100": Orca's role word in its own language
+                    # ("vstup" where Slovak is installed), whatever it is.
+                    values = re.findall(r"\b[A-D] \w+ (-?[0-9]+)", " ".join(said))
                 return all(v in ("100", "200") for v in values) and len(values) >= 7, f"the boxes read whole: {values}"
             step("Tab to kresli", ["Tab"] * 8,
                  all_of(boxes_whole, told_once(f"kresli, {ROW['drawMeaning']}"), few_words_per_tab(8)), until="kresli")

@@ -565,7 +565,7 @@ struct AccessibleCase {
 // twice.
 // clang-format off
 const AccessibleCase kAccessible[] = {
-    {"pictureBox1", "Canvas", "Nothing is drawn yet.", nullptr, nullptr},
+    {"pictureBox1", "Canvas", "Nothing is drawn yet.", "Say the shape again (Alt+W)", nullptr},
     {"A_X", "x of corner A", "In whole pixels", "The x coordinate of corner A, in whole pixels", nullptr},
     {"A_Y", "y of corner A", "In whole pixels", "The y coordinate of corner A, in whole pixels", nullptr},
     {"B_X", "x of corner B", "In whole pixels", "The x coordinate of corner B, in whole pixels", nullptr},
@@ -761,6 +761,23 @@ TEST_P(Shortcuts, RunTheirCommandFromAnyFocus)
     // At once: the key's own turn of the event loop has run the command.
     EXPECT_TRUE(samePixels(canvas(), whiteWith(GetParam().after)));
     EXPECT_EQ(control<QLineEdit>("C_Y")->text(), "200") << "the key went to the command, not to the box";
+}
+
+// On a Czech or Slovak keyboard a digit takes Shift: a learner who holds it
+// with Alt for Alt+9 asks for the refill all the same. The refill shows
+// after a "kresli" that stopped at a refused box, which left the canvas
+// white and the square as it was.
+TEST_F(Window, AltAndShiftWithTheDigitRunsTheRefill)
+{
+    activate();
+    click("Kresli_B");
+    type("B_X", "x");
+    ReportWatcher watcher([](QMessageBox* report) { QTest::keyClick(report, Qt::Key_Escape); });
+    click("Kresli_B");
+    ASSERT_TRUE(watcher.answered());
+    ASSERT_TRUE(samePixels(canvas(), whiteWith({})));
+    QTest::keyClick(control<QLineEdit>("B_X"), Qt::Key_9, Qt::AltModifier | Qt::ShiftModifier);
+    EXPECT_TRUE(samePixels(canvas(), whiteWithRect({100, 100, 100, 100})));
 }
 
 // The shape in words that an exercise of its own gives after these commands,
