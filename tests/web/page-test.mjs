@@ -751,6 +751,22 @@ for (const layout of [
   });
 }
 
+// The browsers schools still run have no Uint8Array.fromBase64 (no engine
+// had it before 2025): the page decodes its WebAssembly with atob there, and
+// the exercise works as anywhere.
+CASES.push({
+  name: 'a browser without Uint8Array.fromBase64: the core decoded the older way, and exact',
+  once: true,
+  beforePage: () => {
+    delete Uint8Array.fromBase64;
+  },
+  run: async (s) => {
+    const has = await s.page.evaluate(() => typeof Uint8Array.fromBase64);
+    s.expect(has === 'undefined', `Uint8Array.fromBase64 is still a ${has}`);
+    await flow('Kresli_B', 'button5', 'button7')(s);
+  },
+});
+
 // The window is in the HTML as built: it shows, named in the learner's
 // language, before the WebAssembly is ready, and a command given then runs
 // when it is.
