@@ -17,6 +17,9 @@ struct Picture {
     bool cleared = false;
     std::uint64_t clears = 0; // a painter that saw fewer clears starts afresh
     std::vector<Shape::Corners> fills;
+
+    // Nothing painted yet: the canvas shows the window's own background.
+    bool untouched() const noexcept { return !cleared && fills.empty(); }
 };
 
 } // namespace Tetrafor

@@ -41,7 +41,7 @@ void Canvas::paintEvent(QPaintEvent*)
 {
     // Until the first command there is nothing of ours to show: the window's
     // background shows through, and no picture is allocated for it.
-    if (!picture_.cleared && picture_.fills.empty())
+    if (picture_.untouched())
         return;
     const qreal ratio = devicePixelRatioF();
     const auto deviceWidth = static_cast<int>(std::lround(width() * ratio));

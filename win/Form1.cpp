@@ -168,10 +168,10 @@ void Form1::show(int how)
     ShowWindow(window_, how);
     UpdateWindow(window_);
     // Clipping its children is what keeps the form's background from
-    // flashing over the canvas whenever the form repaints. Under Wine, a
-    // window shown with it took some 20 ms longer to show (of about 180 to
-    // the first canvas pixel); at the first showing everything is painted
-    // anyway, so it is turned on once the window is up.
+    // flashing over the canvas whenever the form repaints. Under Wine a
+    // window shown with it is slower to show (BENCHMARKS.md); at the first
+    // showing everything is painted anyway, so it is turned on once the
+    // window is up.
     SetWindowLongPtrW(window_, GWL_STYLE, GetWindowLongPtrW(window_, GWL_STYLE) | WS_CLIPCHILDREN);
 }
 
@@ -438,7 +438,7 @@ void Form1::paintCanvas(HDC dc)
     // filled as such, without making the raster (a megabyte at 96 DPI) that a
     // window nobody has used yet does not need.
     const Picture& picture = exercise_.picture();
-    if (!picture.cleared && picture.fills.empty()) {
+    if (picture.untouched()) {
         FillRect(dc, &client, GetSysColorBrush(COLOR_BTNFACE));
         return;
     }
