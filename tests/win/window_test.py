@@ -63,15 +63,16 @@ def fail(message):
     sys.exit(1)
 
 
-def until(what, check):
-    """Waits for check() to give something true, and gives it."""
+def until(what, check, seen=None):
+    """Waits for check() to give something true, and gives it; if it never
+    does, says what seen() gives instead."""
     end = time.monotonic() + DEADLINE
     while True:
         value = check()
         if value:
             return value
         if time.monotonic() > end:
-            fail('waited %d s for %s' % (DEADLINE, what))
+            fail('waited %d s for %s' % (DEADLINE, what) + ('; %s' % seen() if seen else ''))
         time.sleep(0.02)
 
 
@@ -82,12 +83,25 @@ class Program:
         wine_session.start(args.wine, args.dpi)
         self.process = subprocess.Popen([args.wine, args.program, 'an', 'ignored', 'argument'], env=self.environment)
         self.screen = Screen()
-        self.window = until('the window Form1', lambda: next(iter(self.screen.named('Form1')), None))
+        self.window = until('the window Form1', self.form, lambda: 'the windows on the screen: %r; the program %s' % (
+            [name for _, name in self.screen.titled()], self.state()))
         self.layout = self.inspect('controls')
         # The scale the window took: the screen's DPI, or less where the
         # window would not fit the screen at that.
         self.ratio = self.layout['width'] / 832
         self.x, self.y = self.screen.origin(self.window)
+
+    def form(self):
+        """The window Form1 once it is on the screen; fails at once if the
+        program ended before it showed it."""
+        status = self.process.poll()
+        if status is not None:
+            fail('the program ended with status %d before it showed its window' % status)
+        return next(iter(self.screen.named('Form1')), None)
+
+    def state(self):
+        status = self.process.poll()
+        return 'still runs' if status is None else 'ended with status %d' % status
 
     def inspect(self, *command):
         out = subprocess.run([self.args.wine, self.args.inspect, *command], env=self.environment,

@@ -10,6 +10,7 @@ test starts the prefix's server and desktop again on its own display (the
 prefix itself is made once per run, by the wine_prefix test). What they
 start writes nowhere the test reads: they outlive the commands that start
 them, and a pipe they held open would never end."""
+import atexit
 import os
 import subprocess
 
@@ -27,6 +28,14 @@ def start(wine, dpi=96):
     subprocess.run([wine, 'cmd', '/c', 'exit'], check=True, **QUIET)
     subprocess.run([wine, 'reg', 'add', r'HKCU\Control Panel\Desktop', '/v', 'LogPixels', '/t', 'REG_DWORD',
                     '/d', str(dpi), '/f'], check=True, **QUIET)
+    # However the test ends, the session ends with it: a program it started
+    # and left running (a test that failed half-way) holds the test's output
+    # open, and ctest would wait for it until the test's timeout.
+    atexit.register(end, server)
+
+
+def end(server):
+    subprocess.run([server, '-k'], **QUIET)
 
 
 if __name__ == '__main__':

@@ -53,8 +53,18 @@ class XImage(ctypes.Structure):
                 ('bytes_per_line', ctypes.c_int), ('bits_per_pixel', ctypes.c_int)]
 
 
+# A window that Wine destroys between the tree's query and the question
+# about it (as it does with the helpers it makes at start-up) is no reason to
+# end the test, as Xlib's own handler would: that window is simply gone.
+ErrorHandler = ctypes.CFUNCTYPE(ctypes.c_int, ctypes.c_void_p, ctypes.c_void_p)
+ignore_errors = ErrorHandler(lambda display, event: 0)
+x11.XSetErrorHandler.argtypes = [ErrorHandler]
+x11.XSetErrorHandler.restype = ctypes.c_void_p
+
+
 class Screen:
     def __init__(self):
+        x11.XSetErrorHandler(ignore_errors)
         self.display = x11.XOpenDisplay(None)
         if not self.display:
             raise SystemExit('no X display')
@@ -72,15 +82,18 @@ class Screen:
             x11.XFree(children)
         return [w for child in found for w in [child] + self.windows(child)]
 
-    def named(self, title):
+    def titled(self):
+        """The windows that have a title, with it."""
         out = []
         for window in self.windows():
             name = ctypes.c_char_p()
             if x11.XFetchName(self.display, window, ctypes.byref(name)) and name.value is not None:
-                if name.value.decode('utf-8', 'replace') == title:
-                    out.append(window)
+                out.append((window, name.value.decode('utf-8', 'replace')))
                 x11.XFree(name)
         return out
+
+    def named(self, title):
+        return [window for window, name in self.titled() if name == title]
 
     def origin(self, window):
         x, y, child = ctypes.c_int(), ctypes.c_int(), Window()
