@@ -6,6 +6,7 @@
 #include "Coverage.h"
 #include "MessageText.h"
 #include "ModalDialogGuard.h"
+#include "OutlineStyle.h"
 #include "StepGoldens.h"
 
 #include <QAccessible>
@@ -1069,18 +1070,41 @@ void expectOutlinesAndTextsStandOut(QWidget& form, const std::string& theme)
     QScreen* shown = form.screen();
     const QPoint at = form.mapToGlobal(QPoint(0, 0)) - shown->geometry().topLeft();
     const QRgb window = form.palette().color(QPalette::Window).rgb();
+    // The focused box, and another of its size, whose edges differ once the
+    // screen shows the mark of focus.
+    auto* focused = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_NE(focused, nullptr) << theme << ": no box has the focus";
+    QLineEdit* unfocused = nullptr;
+    for (QLineEdit* box : form.findChildren<QLineEdit*>()) {
+        if (box != focused && box->size() == focused->size())
+            unfocused = box;
+    }
+    ASSERT_NE(unfocused, nullptr);
+    auto edge = [](const QImage& image, QWidget* control) {
+        const double ratio = image.devicePixelRatio();
+        const QPoint from = QPointF(QPointF(control->geometry().topLeft()) * ratio).toPoint();
+        std::vector<QRgb> pixels;
+        for (int x = 0; x < control->width() * ratio; ++x)
+            pixels.push_back(image.pixel(from + QPoint(x, 0)));
+        return pixels;
+    };
     QImage screen;
-    const bool painted = QTest::qWaitFor([&] {
+    bool painted = false;
+    const bool marked = QTest::qWaitFor([&] {
         screen = shown->grabWindow(0, at.x(), at.y(), form.width(), form.height()).toImage();
-        return !screen.isNull() && screen.pixel(QPoint(4, 4) * screen.devicePixelRatio()) == window;
+        painted = !screen.isNull() && screen.pixel(QPoint(4, 4) * screen.devicePixelRatio()) == window;
+        return painted && edge(screen, focused) != edge(screen, unfocused);
     });
     ASSERT_TRUE(painted) << theme << ": the screen never showed the form";
+    ASSERT_TRUE(marked) << theme << ": " << focused->objectName().toStdString()
+                        << " has the focus, and its edge looks like any other box's";
     const double ratio = screen.devicePixelRatio();
     for (QWidget* control : form.findChildren<QWidget*>()) {
-        // The focused control shows the style's own mark of focus instead.
-        if ((!qobject_cast<QLineEdit*>(control) && !qobject_cast<QPushButton*>(control)) || control->hasFocus())
+        // The focused control too: its edge is where the learner types.
+        if (!qobject_cast<QLineEdit*>(control) && !qobject_cast<QPushButton*>(control))
             continue;
-        const std::string where = theme + ": " + control->objectName().toStdString();
+        const std::string where
+            = theme + ": " + control->objectName().toStdString() + (control->hasFocus() ? " (focused)" : "");
         const QRect r(QPointF(control->geometry().topLeft()).toPoint() * ratio, control->size() * ratio);
         // Along the middle half of each side, the strongest of the two
         // outermost rows of pixels.
@@ -1126,6 +1150,34 @@ QPalette testPalette(bool dark)
     palette.setColor(QPalette::Highlight, dark ? QColor(0x2a, 0x82, 0xda) : QColor(Qt::black));
     palette.setColor(QPalette::HighlightedText, dark ? QColor(Qt::white) : QColor(Qt::white));
     return palette;
+}
+
+// Palettes whose text hardly stands out from their window (a theme made by
+// hand, a desktop's broken settings): the outlines and the mark of focus
+// still do, lighter on a dark window and darker on a light one.
+struct FadedPalette {
+    const char* what;
+    QRgb window, text, highlight;
+};
+
+constexpr FadedPalette kFadedPalettes[] = {
+    {"dark grey text on a dark window", 0x303030, 0x3a3a3a, 0x2a2a40},
+    {"light grey text on a light window", 0xe8e8e8, 0xdedede, 0xd8d8f0},
+    {"black text on black", 0x000000, 0x000000, 0x000000},
+    {"white text on white", 0xffffff, 0xffffff, 0xffffff},
+    {"a highlight the window's own colour", 0x353535, 0xffffff, 0x353535},
+};
+
+TEST(Themes, OutlinesStandOutWhereThePalettesTextFades)
+{
+    for (const FadedPalette& faded : kFadedPalettes) {
+        QPalette palette;
+        palette.setColor(QPalette::Window, QColor(faded.window));
+        palette.setColor(QPalette::WindowText, QColor(faded.text));
+        palette.setColor(QPalette::Highlight, QColor(faded.highlight));
+        EXPECT_GE(contrast(OutlineStyle::outlineColor(palette).rgb(), faded.window), 3.0) << faded.what << ", outline";
+        EXPECT_GE(contrast(OutlineStyle::focusColor(palette).rgb(), faded.window), 3.0) << faded.what << ", focus";
+    }
 }
 
 // The desktop's theme, as the run's platform theme hands it over (the tests
