@@ -935,6 +935,9 @@ for (const device of [
         const fits = Math.min(seen.width - 32, ((seen.height - 32) * CANVAS.width) / CANVAS.height);
         s.expect(c.width >= fits - CANVAS.width / 64 / device.ratio - 1, `the canvas is ${c.width} px wide where ${fits} fit`);
         s.expect(Number.isInteger(seen.ratio * 64) && seen.ratio > 0, `the canvas's ratio ${seen.ratio} is not a whole 64th`);
+        // Centred in the form's row, within the CSS pixel it is placed on.
+        const [before, after] = [c.left - seen.form.left, seen.form.right - c.right];
+        s.expect(Math.abs(before - after) <= 1.01, `the canvas is ${before} px from the row's left and ${after} from its right`);
         const late = seen.controls.filter(([, r]) => r.top < c.bottom).map(([id]) => id);
         s.expect(!late.length, `above the canvas's bottom: ${late}`);
         const small = seen.controls.filter(([, r]) => r.width < 44 || r.height < 44).map(([id, r]) => `${id} ${r.width}x${r.height}`);

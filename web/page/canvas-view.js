@@ -18,6 +18,30 @@ function wholeBox(pixels, device) {
   return pixels / device;
 }
 
+// The canvas in the narrow layout, for a picture of `units` (its width and
+// height) on a screen of `device` pixels to the CSS pixel, with `wide` x
+// `tall` CSS pixels of room: as large as the screen shows whole, at a ratio
+// the core draws exactly (whole 64ths of a device pixel per unit), in whole
+// device pixels, centred in its row on a whole CSS pixel (the browser leaves
+// a fraction of one between device pixels however it is moved after).
+function narrowCanvas(units, device, wide, tall) {
+  const scale = Math.min(wide / units.width, tall / units.height);
+  // Chromium shows a canvas whose box is not whole CSS pixels with a row or
+  // column lost, or resampled: the box is the smallest one of whole CSS (and
+  // device) pixels around the picture, whose pixels fill it from the top
+  // left; the few left over stay transparent. A picture too large for the
+  // room with its box is drawn smaller.
+  for (let sixtyfourths = Math.max(1, Math.floor(device * scale * 64)); ; --sixtyfourths) {
+    const ratio = sixtyfourths / 64;
+    const width = Math.round(units.width * ratio);
+    const height = Math.round(units.height * ratio);
+    const box = { width: wholeBox(width, device), height: wholeBox(height, device) };
+    if (sixtyfourths <= 1 || (box.width <= wide && box.height <= tall)) {
+      return { ratio, width, height, box, left: Math.max(0, Math.round((wide - box.width) / 2)) };
+    }
+  }
+}
+
 // The canvas shows the picture that the core paints in its own memory, in
 // device pixels; the canvas's image data is a view on those bytes, and
 // only what changed is put on the canvas.
@@ -78,10 +102,8 @@ function createCanvasView(canvas) {
       core = loaded;
     },
     // Sizes the canvas for the screen it is on now: in the window's
-    // layout at the device pixel ratio; in the narrow one as large as the
-    // screen shows whole, at a ratio the core draws exactly (whole 64ths of
-    // a device pixel per unit), in whole device pixels. Says whether
-    // anything changed.
+    // layout at the device pixel ratio; in the narrow one as narrowCanvas()
+    // says. Says whether anything changed.
     fit() {
       const device = window.devicePixelRatio || 1;
       let next = device;
@@ -91,7 +113,7 @@ function createCanvasView(canvas) {
       // units from the table; its CSS size is its pixels', moved onto whole
       // device pixels by snapSoon().
       let box = { width: width / device, height: height / device };
-      const wide = narrow.matches ? room() : 0;
+      let left = '';
       if (narrow.matches) {
         const form = canvas.element.parentElement;
         const style = getComputedStyle(form);
@@ -99,24 +121,12 @@ function createCanvasView(canvas) {
         const tall =
           document.documentElement.clientHeight -
           [style.paddingTop, style.paddingBottom, body.marginTop, body.marginBottom].reduce((sum, v) => sum + parseFloat(v), 0);
-        const scale = Math.min(wide / canvas.width, tall / canvas.height);
-        // Chromium shows a canvas whose box is not whole CSS pixels with a
-        // row or column lost, or resampled: the box is the smallest one of
-        // whole CSS (and device) pixels around the picture, whose pixels
-        // fill it from the top left; the few left over stay transparent.
-        // A picture too large for the room with its box is drawn smaller.
-        for (let sixtyfourths = Math.max(1, Math.floor(device * scale * 64)); ; --sixtyfourths) {
-          next = sixtyfourths / 64;
-          width = Math.round(canvas.width * next);
-          height = Math.round(canvas.height * next);
-          box = { width: wholeBox(width, device), height: wholeBox(height, device) };
-          if (sixtyfourths <= 1 || (box.width <= wide && box.height <= tall)) break;
-        }
+        const fitted = narrowCanvas(canvas, device, room(), tall);
+        ({ ratio: next, width, height, box } = fitted);
+        left = `${fitted.left}px`;
       }
       const element = canvas.element;
-      // Centred in its row on whole CSS pixels: the browser leaves a
-      // fraction of one between device pixels however it is moved after.
-      element.style.marginLeft = narrow.matches ? `${Math.max(0, Math.round((wide - box.width) / 2))}px` : '';
+      element.style.marginLeft = left;
       const nextSize = `${width} ${height} ${box.width} ${box.height}`;
       if (next === ratio && nextSize === size) {
         snapSoon(device);
