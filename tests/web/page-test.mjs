@@ -358,8 +358,12 @@ const CASES = [
         new MutationObserver(() => {
           ++window.regionChanges;
           const text = region.textContent.trim();
-          if (text) window.saidInRegion.push(text);
+          if (text) {
+            window.saidInRegion.push(text);
+            window.saidAt = performance.now();
+          }
         }).observe(region, { childList: true, characterData: true, subtree: true });
+        document.addEventListener('keyup', () => (window.releasedAt ??= performance.now()), { capture: true });
       });
       // A key already down sends its repeats, at the X server's rate of 25 a
       // second: the page's own timers run between them, as they do for a
@@ -381,6 +385,10 @@ const CASES = [
       }));
       s.expect(whileHeld === 0 && said.texts.length === 1 && said.texts[0] === said.shape,
         `said while held ${whileHeld} times, then ${JSON.stringify(said.texts)}`);
+      // Said as the key comes up, not when the page would give up waiting
+      // for it (1.5 s): the learner hears the answer to the key let go.
+      const late = await s.page.evaluate(() => window.saidAt - window.releasedAt);
+      s.expect(late >= 0 && late < 700, `said ${Math.round(late)} ms after the key came up`);
     },
   },
   {
