@@ -1029,6 +1029,38 @@ TEST(DesktopFonts, EveryLabelAndBoxHoldsItsText)
     }
 }
 
+// A desktop font that arrives after the window is up (a settings daemon
+// that answers late, the learner's new choice), one wider than the form was
+// laid out for (expanded, as KDE's font setting can ask): the labels are
+// fitted to it then, a label too wide for its button set smaller, never cut.
+TEST(DesktopFonts, AFontThatArrivesLaterIsFittedToo)
+{
+    const QFont saved = QApplication::font();
+    {
+        MainWindow form;
+        form.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+        QFont expanded(QStringLiteral("DejaVu Sans"), 10);
+        expanded.setStretch(QFont::Expanded);
+        QApplication::setFont(expanded);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return form.font().stretch() == QFont::Expanded; }))
+            << "the font never reached the form";
+        ASSERT_EQ(QFontInfo(form.font()).family(), QStringLiteral("DejaVu Sans")) << "the font is not installed";
+        // A case only where the form's font does not fit some label.
+        QStringList tooWide;
+        for (const QPushButton* button : form.findChildren<QPushButton*>()) {
+            QStyleOptionButton option;
+            option.initFrom(button);
+            const QRect contents = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+            if (QFontMetrics(form.font()).boundingRect(button->text()).width() > contents.width())
+                tooWide << button->objectName();
+        }
+        ASSERT_FALSE(tooWide.isEmpty()) << "every label fits the form's font: the case would fit nothing";
+        expectEveryTextHeld(form, "DejaVu Sans expanded, arriving after the start");
+    }
+    QApplication::setFont(saved);
+}
+
 // The font a desktop sets, handed over by its own platform theme (run with
 // TETRAFOR_DESKTOP_FONT naming the family the desktop is set to).
 TEST(DesktopFonts, TheDesktopsOwnFontReachesTheFormAndFits)
