@@ -101,7 +101,9 @@ class Program:
 
     def state(self):
         status = self.process.poll()
-        return 'still runs' if status is None else 'ended with status %d' % status
+        if status is not None:
+            return 'ended with status %d' % status
+        return 'still runs, here:\n' + wine_session.backtraces(self.args.wine, os.path.basename(self.args.program))
 
     def inspect(self, *command):
         out = subprocess.run([self.args.wine, self.args.inspect, *command], env=self.environment,

@@ -38,6 +38,18 @@ def end(server):
     subprocess.run([server, '-k'], **QUIET)
 
 
+def backtraces(wine, program):
+    """Where each thread of a running program is, as Wine's debugger sees it:
+    what a test that waited in vain for the program says."""
+    try:
+        out = subprocess.run([wine, 'winedbg', '--command', 'bt all'], stdin=subprocess.DEVNULL,
+                             capture_output=True, timeout=60).stdout.decode('utf-8', 'replace')
+    except subprocess.TimeoutExpired:
+        return 'winedbg did not answer within 60 s'
+    threads = out.split('Backtracing for thread ')
+    return '\n'.join('thread ' + t.strip() for t in threads if program.lower() in t.split('\n')[0].lower())
+
+
 if __name__ == '__main__':
     import sys
     if len(sys.argv) < 4 or sys.argv[2] != '--':
