@@ -3,7 +3,8 @@
 // Shortcuts on the keyboard layouts learners have, pressed as real keys on a
 // real X server: the run's layout is set (setxkbmap) before the program
 // starts, and xdotool presses each key of tests/keyboard-layouts.json with
-// Alt, on the key that carries it in that layout.
+// Alt, on the key that carries it in that layout. On Wayland, whose headless
+// compositor has no keyboard, the keys come as its platform hands them over.
 #include "CommandButton.h"
 #include "ControlTable.h"
 #include "MainWindow.h"
@@ -13,6 +14,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QKeyEvent>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -22,6 +24,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -85,6 +88,18 @@ std::size_t rowOfShortcutKey(const std::string& key)
     return 0;
 }
 
+// What Alt and a key of the table runs, as the table says: a command's
+// button and then its shape said, or the shape said alone.
+QStringList expectedRuns(const QString& runs)
+{
+    QStringList expected;
+    if (runs == QLatin1String(splitShortcut(kSayShapeShortcut).key.data()))
+        expected << kSaid;
+    else if (!runs.isEmpty())
+        expected << QString::fromLatin1(kControls[rowOfShortcutKey(runs.toStdString())].name) << kSaid;
+    return expected;
+}
+
 // What a program prints, once it has ended well.
 std::optional<QString> run(const QString& program, const QStringList& arguments)
 {
@@ -140,13 +155,7 @@ TEST(KeyboardLayout, AltAndTheKeyRunWhatItsLabelSays)
     const QStringList marker{moveLeft, kSaid};
     for (const QJsonValue entry : layout.value("keys").toArray()) {
         const QJsonArray key = entry.toArray();
-        const QString runs = key[3].toString();
-        QStringList expected;
-        if (runs == QLatin1String(splitShortcut(kSayShapeShortcut).key.data()))
-            expected << kSaid;
-        else if (!runs.isEmpty())
-            expected << QString::fromLatin1(kControls[rowOfShortcutKey(runs.toStdString())].name) << kSaid;
-        expected << marker;
+        const QStringList expected = expectedRuns(key[3].toString()) + marker;
         ran.clear();
         ASSERT_TRUE(run(QStringLiteral("xdotool"), {QStringLiteral("key"), "alt+" + key[0].toString()}));
         ASSERT_TRUE(run(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("alt+Left")}));
@@ -155,6 +164,70 @@ TEST(KeyboardLayout, AltAndTheKeyRunWhatItsLabelSays)
         ASSERT_TRUE(marked) << "Alt+Left never ran; what ran: " << ran.join(QLatin1Char(' ')).toStdString();
         EXPECT_EQ(ran, expected) << name.toStdString() << ": Alt and the key that types "
                                  << key[1].toString().toStdString() << " at " << key[2].toString().toStdString();
+    }
+}
+
+// Linux's code of the key at a place that the browser's code names, as on
+// a US keyboard (input-event-codes.h).
+int linuxKeyCode(const QString& code)
+{
+    static const std::pair<QString, int> rows[]{{QStringLiteral("1234567890"), 2}, {QStringLiteral("QWERTYUIOP"), 16},
+        {QStringLiteral("ASDFGHJKL"), 30}, {QStringLiteral("ZXCVBNM"), 44}};
+    const QString key = code.mid(code.startsWith(QLatin1String("Digit")) ? 5 : 3);
+    for (const auto& [row, first] : rows) {
+        if (const qsizetype at = row.indexOf(key); at >= 0)
+            return first + static_cast<int>(at);
+    }
+    return 0;
+}
+
+// On Wayland as on X the platform says where a key lies (its Linux code),
+// and a Ukrainian learner's Alt and the key labelled Z, which types "я", is
+// Alt+Z: the keys of the table's Ukrainian layout as the platform hands
+// them to the window, what each types and the code of its place. (A
+// headless compositor has no keyboard to press them on.)
+TEST(KeyboardLayout, WhereAKeyLiesCountsOnWaylandAsOnX)
+{
+    const QString platform = QGuiApplication::platformName();
+    if (platform != QLatin1String("xcb") && !platform.startsWith(QLatin1String("wayland")))
+        GTEST_SKIP() << "the " << platform.toStdString() << " platform gives no Linux key codes";
+    MainWindow form;
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    // Given to the form itself: a box would ask the compositor's text input,
+    // which a seat without a keyboard does not have.
+    QWidget* focused = &form;
+    QStringList ran;
+    for (CommandButton* button : form.findChildren<CommandButton*>())
+        QObject::connect(button, &CommandButton::triggered, &form, [&ran, button] { ran << button->objectName(); });
+    SaidCounter said(ran);
+    form.findChild<QWidget*>(QStringLiteral("shapeAnnouncer"))->installEventFilter(&said);
+    auto press = [&](int key, int linuxCode, const QString& text) {
+        // X's and evdev's codes differ by 8, on Wayland as on X.
+        const auto scanCode = static_cast<quint32>(linuxCode + 8);
+        QKeyEvent down(QEvent::KeyPress, key, Qt::AltModifier, scanCode, 0, 0, text);
+        QCoreApplication::sendEvent(focused, &down);
+        QKeyEvent up(QEvent::KeyRelease, key, Qt::AltModifier, scanCode, 0, 0, text);
+        QCoreApplication::sendEvent(focused, &up);
+    };
+    const QString moveLeft = QString::fromLatin1(kControls[rowOfShortcutKey("Left")].name);
+    const QStringList marker{moveLeft, kSaid};
+    const QJsonObject layout = layoutNamed(QStringLiteral("uk"));
+    ASSERT_FALSE(layout.isEmpty());
+    for (const QJsonValue entry : layout.value("keys").toArray()) {
+        const QJsonArray key = entry.toArray();
+        const QString typed = key[1].toString();
+        const int code = linuxKeyCode(key[2].toString());
+        ASSERT_NE(code, 0) << key[2].toString().toStdString();
+        ran.clear();
+        // Qt names a letter's key by its capital.
+        press(static_cast<int>(typed.toUpper().toUcs4().value(0)), code, typed);
+        press(Qt::Key_Left, 105, QString());
+        const bool marked = QTest::qWaitFor([&] { return ran.size() >= 2 && ran.mid(ran.size() - 2) == marker; });
+        ASSERT_TRUE(marked) << "Alt+Left never ran; what ran: " << ran.join(QLatin1Char(' ')).toStdString();
+        EXPECT_EQ(ran, expectedRuns(key[3].toString()) + marker)
+            << platform.toStdString() << ": Alt and the key that types " << typed.toStdString() << " at "
+            << key[2].toString().toStdString();
     }
 }
 
