@@ -214,6 +214,7 @@ class Session {
     const code = await this.expected.command(name);
     if (how === 'click') await this.page.click(`#${name}`);
     else if (how === 'tap') await this.page.tap(`#${name}`);
+    else if (how === 'Space' || how === 'Enter') await this.page.keyboard.press(how); // on the focused button
     else {
       await this.page.keyboard.down('Alt');
       await this.page.keyboard.press(how);
@@ -1289,9 +1290,12 @@ CASES.push({
   },
 });
 
-// The seeded monkey: random clicks, shortcuts, typing, hostile texts and
-// reports answered by key or click, the canvas held to the native core's
-// picture after every command. TETRAFOR_MONKEY_SEED, _ACTIONS and _SECONDS
+// The seeded monkey: random clicks, shortcuts, typing, hostile texts,
+// reports answered by key or click, and the keys of a learner without a
+// mouse (Tab and Shift+Tab in tab order, Space and Enter on the focused
+// button or into the focused box, Escape), the canvas held to the native
+// core's picture after every command and the focus to where the learner's
+// own presses put it. TETRAFOR_MONKEY_SEED, _ACTIONS and _SECONDS
 // (./dev soak) choose the run; a failure prints the seed and the actions.
 const MONKEY = {
   seed: Number(process.env.TETRAFOR_MONKEY_SEED || 1),
@@ -1324,24 +1328,53 @@ CASES.push({
         return performance.memory ? performance.memory.usedJSHeapSize : 0;
       });
     const heapAtStart = await heap();
+    // Where the focus should be: on the control last clicked, typed into or
+    // reached by Tab, on the refused box after a report; null where the
+    // monkey cannot tell (Tab past the last control) until the page says.
+    let focus = null;
+    // A command asked for; a report it opens answered, and the focus then
+    // on the refused box with its text selected (the core's code says
+    // which: 4 * box + 1 or 2), or back where it was.
+    const command = async (name, how) => {
+      ++commands;
+      const code = await s.command(name, how);
+      if (!code) return '';
+      const said = await answer(s, pick(['Escape', 'Enter', 'click']));
+      // The page moves the focus and selects as the dialog's close event
+      // runs (the browser may have given the box the focus back before).
+      const refused = code % 4 !== 3 ? BOXES[code >> 2] : null;
+      if (refused) {
+        await s.settle((id) => {
+          const a = document.activeElement;
+          return a?.id === id && a.selectionStart === 0 && a.selectionEnd === a.value.length;
+        }, refused);
+      }
+      const f = await s.focus();
+      if (refused) {
+        s.expect(f.id === refused && f.start === 0 && f.end === (f.length || 0),
+          `after the report${said} the focus is not on ${refused} with its text selected: ${JSON.stringify(f)}`);
+        focus = refused;
+      } else if (focus !== null) {
+        s.expect(f.id === focus, `after the report${said} the focus is on ${f.id}, not back on ${focus}`);
+      }
+      return said;
+    };
     const started = Date.now();
     for (let i = 0; MONKEY.seconds ? Date.now() - started < MONKEY.seconds * 1000 : i < MONKEY.actions; ++i) {
-      const kind = below(10);
+      const kind = below(12);
       let action = '';
       const before = s.failures.length;
       const t0 = Date.now();
       try {
         if (kind < 4) {
-          action = `click ${pick(buttons)}`;
-          ++commands;
-          const code = await s.command(action.slice(6));
-          if (code) action += await answer(s, pick(['Escape', 'Enter', 'click']));
+          const name = pick(buttons);
+          action = `click ${name}`;
+          focus = name;
+          action += await command(name);
         } else if (kind < 7) {
           const key = pick(keys);
           action = `key ${key}`;
-          ++commands;
-          const code = await s.command(SHORTCUT[key], key);
-          if (code) action += await answer(s, pick(['Escape', 'Enter', 'click']));
+          action += await command(SHORTCUT[key], key);
         } else if (kind < 9) {
           const box = pick(BOXES);
           const text = pick(texts);
@@ -1355,12 +1388,42 @@ CASES.push({
             s.expected.texts[BOXES.indexOf(box)] = text;
           } else {
             await s.type(box, text);
+            focus = box;
           }
-        } else {
+        } else if (kind < 10) {
           action = 'refill twice';
-          commands += 2;
-          await s.command('button9');
-          await s.command('button9', 'Digit9');
+          focus = 'button9';
+          await command('button9');
+          await command('button9', 'Digit9');
+        } else {
+          const key = pick(['Tab', 'Shift+Tab', 'Space', 'Enter', 'Escape']);
+          const at = (await s.focus()).id || null;
+          action = `${key} on ${at}`;
+          if (focus !== null) s.expect(at === focus, `the focus is on ${at}, where ${focus} should have it`);
+          focus = at;
+          if (key === 'Tab' || key === 'Shift+Tab') {
+            if (key === 'Shift+Tab') await s.page.keyboard.down('Shift');
+            await s.page.keyboard.press('Tab');
+            if (key === 'Shift+Tab') await s.page.keyboard.up('Shift');
+            const next = TAB_ORDER.indexOf(at) + (key === 'Tab' ? 1 : -1);
+            focus = TAB_ORDER.includes(at) && next >= 0 && next < TAB_ORDER.length ? TAB_ORDER[next] : null;
+          } else if ((key === 'Space' || key === 'Enter') && BUTTONS.includes(at)) {
+            action += await command(at, key);
+          } else if (key === 'Space' && BOXES.includes(at)) {
+            // A space typed where the caret is, or over the selected text.
+            const before = await s.page.$eval(`#${at}`, (b) => ({ value: b.value, start: b.selectionStart, end: b.selectionEnd, max: b.maxLength }));
+            await s.page.keyboard.press('Space');
+            const value = await s.page.$eval(`#${at}`, (b) => b.value);
+            const typed = before.value.slice(0, before.start) + ' ' + before.value.slice(before.end);
+            const full = before.max >= 0 && before.value.length >= before.max && before.start === before.end;
+            s.expect(value === (full ? before.value : typed), `Space in ${at} made ${JSON.stringify(before)} into ${JSON.stringify(value)}`);
+            s.expected.texts[BOXES.indexOf(at)] = value;
+            await s.checkCanvas(action);
+          } else {
+            // Enter in a box, Escape anywhere: nothing happens.
+            await s.page.keyboard.press(key);
+            await s.checkCanvas(action);
+          }
         }
       } catch (error) {
         s.fail(`${action} threw ${error.message}`);
