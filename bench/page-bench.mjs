@@ -3,7 +3,7 @@
 //
 // The page in headless Chromium: a whole command, from the click handler to
 // the pixels on the canvas (read back, so they are there), at device pixel
-// ratio 1 and 2; the load from file:// until the page takes commands and
+// ratio 1 and 2, beside a plain page's fill (below); the load from file:// until the page takes commands and
 // until its first paint, side by side with a plain page (the same window
 // with a canvas 2D fill and no core), loaded in turn in the same browser;
 // the same for the hosted folder (SITE, by default site/ beside PAGE) from
@@ -34,12 +34,13 @@ const median = (values) => {
 // back, which proves its pixels are there; without, a command ends when the
 // canvas has taken them (putImageData has returned). `floor` clicks
 // "button10" instead, which has no handler: what a click costs the browser
-// before any handler of ours runs.
-function commandRounds(count, rounds, readBack, floor) {
+// before any handler of ours runs. `plain`: the plain page's "kresli", its
+// only command.
+function commandRounds(count, rounds, readBack, floor, plain) {
   const canvas = document.getElementById('pictureBox1');
   const context = canvas.getContext('2d');
-  const right = document.getElementById(floor ? 'button10' : 'button2');
-  const left = document.getElementById(floor ? 'button10' : 'button1');
+  const right = document.getElementById(plain ? 'Kresli_B' : floor ? 'button10' : 'button2');
+  const left = document.getElementById(plain ? 'Kresli_B' : floor ? 'button10' : 'button1');
   document.getElementById('Kresli_B').click();
   const perCommand = [];
   for (let r = 0; r < rounds; ++r) {
@@ -56,27 +57,9 @@ function commandRounds(count, rounds, readBack, floor) {
 const browser = await launch('chromium');
 try {
   const url = fileUrl(pagePath);
-  for (const ratio of [1, 2]) {
-    const page = await browser.newPage();
-    await page.setViewport({ width: 900, height: 700, deviceScaleFactor: ratio });
-    await page.goto(url);
-    await page.waitForSelector('body[data-ready]');
-    await page.evaluate(commandRounds, 200, 3, true, false); // warm up
-    const figures = {};
-    for (const [name, readBack, floor] of [['click to pixels', false, false], ['and one pixel read back', true, false], ['click alone (button10)', false, true]]) {
-      figures[name] = median(await page.evaluate(commandRounds, 500, 15, readBack, floor));
-    }
-    const handler = figures['click to pixels'] - figures['click alone (button10)'];
-    console.log(
-      `ratio ${ratio}, medians of 15 rounds of 500 commands: ` +
-        Object.entries(figures).map(([name, us]) => `${name} ${us.toFixed(1)} us`).join(', ') +
-        `; from the handler to the pixels ${handler.toFixed(1)} us`
-    );
-    await page.close();
-  }
-
   // The plain page: the page's own style and controls, a script that fills
-  // the polygon with the canvas's 2D context, nothing else.
+  // the polygon with the canvas's 2D context at the device's pixels, nothing
+  // else; its command is that fill, on "kresli".
   // (Made from TETRAFOR_PLAIN_FROM when set: a page of before its controls
   // were in the HTML is held beside the same plain page as today's.)
   const html = readFileSync(process.env.TETRAFOR_PLAIN_FROM || pagePath, 'utf8');
@@ -89,12 +72,17 @@ try {
     `<!DOCTYPE html><html lang="en"><head><meta charset="utf-8"><meta name="viewport" content="width=device-width, initial-scale=1">
 <title>Form1</title>${style}</head><body>${window}<script>
 const canvas = document.getElementById('pictureBox1');
+// One canvas pixel on one device pixel, as any page that draws crisply does.
+const ratio = window.devicePixelRatio || 1;
+canvas.width = Math.round(canvas.width * ratio);
+canvas.height = Math.round(canvas.height * ratio);
 const context = canvas.getContext('2d');
+context.scale(ratio, ratio);
 const boxes = ['A_X', 'A_Y', 'B_X', 'B_Y', 'C_X', 'C_Y', 'D_X', 'D_Y'].map((id) => document.getElementById(id));
 document.getElementById('Kresli_B').addEventListener('click', () => {
   const v = boxes.map((b) => Number(b.value));
   context.fillStyle = '#fff';
-  context.fillRect(0, 0, canvas.width, canvas.height);
+  context.fillRect(0, 0, canvas.width / ratio, canvas.height / ratio);
   context.fillStyle = '#f00';
   context.beginPath();
   context.moveTo(v[0], v[1]);
@@ -105,6 +93,32 @@ document.body.dataset.ready = 'true';
 performance.mark('tetrafor-ready');
 </script></body></html>`
   );
+  for (const ratio of [1, 2]) {
+    const page = await browser.newPage();
+    await page.setViewport({ width: 900, height: 700, deviceScaleFactor: ratio });
+    await page.goto(url);
+    await page.waitForSelector('body[data-ready]');
+    await page.evaluate(commandRounds, 200, 3, true, false); // warm up
+    const figures = {};
+    for (const [name, readBack, floor] of [['click to pixels', false, false], ['and one pixel read back', true, false], ['click alone (button10)', false, true]]) {
+      figures[name] = median(await page.evaluate(commandRounds, 500, 15, readBack, floor));
+    }
+    const handler = figures['click to pixels'] - figures['click alone (button10)'];
+    // The plain page's fill, in the same browser, each command read back.
+    await page.goto(fileUrl(plainPath));
+    await page.waitForSelector('body[data-ready]');
+    await page.evaluate(commandRounds, 200, 3, true, false, true); // warm up
+    const plain = median(await page.evaluate(commandRounds, 500, 15, true, false, true));
+    const ours = figures['and one pixel read back'];
+    console.log(
+      `ratio ${ratio}, medians of 15 rounds of 500 commands: ` +
+        Object.entries(figures).map(([name, us]) => `${name} ${us.toFixed(1)} us`).join(', ') +
+        `; from the handler to the pixels ${handler.toFixed(1)} us; ` +
+        `the plain page's fill, read back, ${plain.toFixed(1)} us: ratio ${(ours / plain).toFixed(2)}`
+    );
+    await page.close();
+  }
+
   const figures = { page: { ready: [], paint: [] }, plain: { ready: [], paint: [] } };
   const page = await browser.newPage();
   await page.setViewport({ width: 900, height: 700, deviceScaleFactor: 1 });
