@@ -155,6 +155,8 @@ Form1::Form1(HINSTANCE instance)
 
     window_ = CreateWindowExW(kFormExStyle, kFormClass, L"Form1", kFormStyle, CW_USEDEFAULT, CW_USEDEFAULT,
         kClientWidth, kClientHeight, nullptr, nullptr, instance, this);
+    if (!window_)
+        return; // no desktop to show it on: wWinMain ends the program
     // The scale first, so that each control is made at its place once.
     fitToScreen(dpiOf(window_));
     createControls();

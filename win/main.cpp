@@ -31,9 +31,28 @@ void becomeDpiAware()
     SetProcessDPIAware();
 }
 
+// Until the window has closed: shortcuts first, then Tab and Shift+Tab in
+// tab order and Space on the focused button, then the window's own keys.
+void runMessageLoop(Tetrafor::Form1& form)
+{
+    MSG message;
+    while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+        if (message.message == WM_KEYUP || message.message == WM_SYSKEYUP)
+            form.keyUp();
+        if (form.takeShortcut(message))
+            continue;
+        if (form.window() && IsDialogMessageW(form.window(), &message))
+            continue;
+        TranslateMessage(&message);
+        DispatchMessageW(&message);
+    }
+}
+
 } // namespace
 
-// The arguments are ignored; the exit status is 0 however the window closed.
+// The arguments are ignored; the exit status is 0 however the window closed,
+// and 1 when there was no window to show (no desktop to make it on), where a
+// message loop would wait for ever.
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show)
 {
     // The user-interface thread is a single-threaded apartment before any
@@ -41,22 +60,15 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show)
     CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
     becomeDpiAware();
     // (The manifest's common controls come with the first BUTTON and EDIT.)
+    int status = 1;
     {
         Tetrafor::Form1 form(instance);
-        form.show(show);
-        MSG message;
-        while (GetMessageW(&message, nullptr, 0, 0) > 0) {
-            if (message.message == WM_KEYUP || message.message == WM_SYSKEYUP)
-                form.keyUp();
-            if (form.takeShortcut(message))
-                continue;
-            // Tab and Shift+Tab in tab order, Space on the focused button.
-            if (form.window() && IsDialogMessageW(form.window(), &message))
-                continue;
-            TranslateMessage(&message);
-            DispatchMessageW(&message);
+        if (form.window()) {
+            form.show(show);
+            runMessageLoop(form);
+            status = 0;
         }
     }
     CoUninitialize();
-    return 0;
+    return status;
 }

@@ -8,7 +8,7 @@ screen, and seen through MSAA by the tests' own client (inspect.exe).
 
   window_test.py --wine W --program tetrafor.exe --inspect inspect.exe
                  [--core core_interface_driver] [--dpi N] [--language en|sk]
-                 [--layout us|sk] window|report|keys|paste
+                 [--layout us|sk] window|report|keys|paste|no-display
 """
 import argparse
 import json
@@ -387,6 +387,22 @@ def test_paste(args):
     program.close()
 
 
+def test_no_display(args):
+    """Where there is no desktop to make the window on (here: no X server),
+    the program ends with status 1 instead of waiting for ever for a window
+    it could not make."""
+    os.environ.pop('DISPLAY', None)
+    wine_session.start(args.wine)
+    process = subprocess.Popen([args.wine, args.program], env=os.environ)
+    try:
+        status = process.wait(timeout=DEADLINE)
+    except subprocess.TimeoutExpired:
+        fail('without a display the program still runs after %d s' % DEADLINE)
+    if status != 1:
+        fail('without a display the program ended with status %d' % status)
+    print('ok   without a display the program ends, with status 1')
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument('--wine', required=True)
@@ -396,9 +412,11 @@ def main():
     parser.add_argument('--dpi', type=int, default=96)
     parser.add_argument('--language', default='en')
     parser.add_argument('--layout', default='us')
-    parser.add_argument('test', choices=['window', 'report', 'keys', 'paste'])
+    tests = {'window': test_window, 'report': test_report, 'keys': test_keys, 'paste': test_paste,
+             'no-display': test_no_display}
+    parser.add_argument('test', choices=list(tests))
     args = parser.parse_args()
-    {'window': test_window, 'report': test_report, 'keys': test_keys, 'paste': test_paste}[args.test](args)
+    tests[args.test](args)
 
 
 if __name__ == '__main__':
