@@ -62,16 +62,26 @@ void CommandButton::fitLabel()
     QStyleOptionButton option;
     initStyleOption(&option);
     const QRect room = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
+    // Fitted from the label's own size: where it was set smaller for an
+    // earlier font, a narrower font that follows gives it its size back.
     QFont label = font();
+    if (shrunkTo_ && label.pixelSize() == shrunkTo_) {
+        if (naturalSize_.pixelSize() > 0)
+            label.setPixelSize(naturalSize_.pixelSize());
+        else
+            label.setPointSizeF(naturalSize_.pointSizeF());
+    }
+    naturalSize_ = label;
     auto fits = [&] {
         const QFontMetrics metrics(label);
         return metrics.boundingRect(text()).width() <= room.width() && metrics.height() <= room.height();
     };
-    if (fits())
-        return;
     int pixels = QFontInfo(label).pixelSize();
     while (pixels > 6 && !fits())
         label.setPixelSize(--pixels);
+    shrunkTo_ = label == naturalSize_ ? 0 : pixels;
+    if (label == font())
+        return;
     fitting_ = true;
     setFont(label);
     fitting_ = false;

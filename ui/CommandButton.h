@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QBasicTimer>
+#include <QFont>
 #include <QPushButton>
 
 namespace Tetrafor {
@@ -40,6 +41,8 @@ private:
 
     QBasicTimer pressedLook_;
     bool fitting_ = false;
+    QFont naturalSize_; // the label's font before it was fitted
+    int shrunkTo_ = 0;  // the pixel size it was set to, 0 while it fits as it is
 };
 
 } // namespace Tetrafor

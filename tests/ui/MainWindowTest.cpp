@@ -1032,7 +1032,8 @@ TEST(DesktopFonts, EveryLabelAndBoxHoldsItsText)
 // A desktop font that arrives after the window is up (a settings daemon
 // that answers late, the learner's new choice), one wider than the form was
 // laid out for (expanded, as KDE's font setting can ask): the labels are
-// fitted to it then, a label too wide for its button set smaller, never cut.
+// fitted to it then, a label too wide for its button set smaller, never cut;
+// and with a narrower font after it, each label has its own size again.
 TEST(DesktopFonts, AFontThatArrivesLaterIsFittedToo)
 {
     const QFont saved = QApplication::font();
@@ -1057,6 +1058,16 @@ TEST(DesktopFonts, AFontThatArrivesLaterIsFittedToo)
         }
         ASSERT_FALSE(tooWide.isEmpty()) << "every label fits the form's font: the case would fit nothing";
         expectEveryTextHeld(form, "DejaVu Sans expanded, arriving after the start");
+
+        QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 10));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return form.font().stretch() != QFont::Expanded; }))
+            << "the narrower font never reached the form";
+        for (const QString& name : tooWide) {
+            const auto* button = form.findChild<QPushButton*>(name);
+            EXPECT_EQ(QFontInfo(button->font()).pixelSize(), QFontInfo(form.font()).pixelSize())
+                << name.toStdString() << " kept the size it had for the wider font";
+        }
+        expectEveryTextHeld(form, "DejaVu Sans after the expanded one");
     }
     QApplication::setFont(saved);
 }
