@@ -322,10 +322,25 @@ bool Monkey::commandDone(const ControlSpec& c, const Action& a)
     return shows("after " + line(a));
 }
 
+// A space typed into a box, which has the focus then: over its text where
+// that was selected or the box did not have the focus, else after it, which
+// a full box refuses. Gives the box's text.
+const std::string& Monkey::spaceTypedInto(std::size_t box)
+{
+    const std::size_t row = rowOf(kCoordinateBoxes[box]).value();
+    std::string& text = texts_[box];
+    if (focus_ != row || selected_)
+        text = " ";
+    else if (QString::fromStdString(text).size() < static_cast<qsizetype>(kMaxBoxLength))
+        text += ' ';
+    focus_ = row;
+    selected_ = false;
+    return text;
+}
+
 // A key of the form, with the pointer parked, where the focus is now: Tab
 // and Shift+Tab move it in tab order (a box reached so has its text
-// selected), Space clicks the focused button or types a space into the box
-// (over its selected text, else at its end, which a full box refuses),
+// selected), Space clicks the focused button or types a space into the box,
 // Return and Escape do nothing.
 bool Monkey::pressed(const Action& a)
 {
@@ -344,12 +359,7 @@ bool Monkey::pressed(const Action& a)
         x_.key(XK_space);
         if (focused.kind == ControlKind::Button)
             return commandDone(focused, a);
-        std::string& text = texts_[boxIndex(std::string(focused.name))];
-        if (selected_)
-            text = " ";
-        else if (QString::fromStdString(text).size() < static_cast<qsizetype>(kMaxBoxLength))
-            text += ' ';
-        selected_ = false;
+        spaceTypedInto(boxIndex(std::string(focused.name)));
         return settled("after " + line(a));
     }
     x_.key(a.name == "Return" ? XK_Return : XK_Escape);

@@ -127,6 +127,7 @@ private:
     bool perform(const Action& a);
     bool commandDone(const ControlSpec& c, const Action& a);
     bool pressed(const Action& a);
+    const std::string& spaceTypedInto(std::size_t box);
 
     // The report opened by the last action, answered by a key; the next
     // action decides nothing about it.
@@ -172,7 +173,6 @@ private:
     double nextActionInMs_ = 5000;                       // until the log's next line (300 ms at least)
     Window cover_ = 0;                                   // a log's window over ours
     std::size_t focus_ = 0;                              // the row of the control that has the focus
-    std::optional<std::size_t> focusedBox_;              // the box a log's keys type into, if one has the focus
     bool selected_ = false;                              // the focused box's text selected (after Tab, a refusal)
     std::optional<std::size_t> refusedBox_;              // focused when the open report is answered
     int commands_ = 0;

@@ -107,7 +107,7 @@ bool Monkey::replayLine(const std::string& what, const std::string& line)
         const std::string how = clicked ? m[2].str() : "alt";
         if (how == "click") {
             x_.click(main_, centreOf(*c).x, centreOf(*c).y);
-            focusedBox_.reset(); // the button has the focus now
+            focus_ = rowOf(c->name).value(); // a clicked button takes the focus
         } else {
             // Space clicks the button that has the focus, as in any toolkit.
             parkPointer();
@@ -128,9 +128,12 @@ bool Monkey::replayLine(const std::string& what, const std::string& line)
     // with its text selected), Return and Escape do nothing in the form, and
     // a space typed into a box replaces its selected text or follows it.
     if (std::regex_match(what, m, tab)) {
+        const auto to = rowOf(m[2].str());
+        if (!to)
+            return failed("no control " + m[2].str() + " in: " + line);
         parkPointer();
         x_.key(XK_Tab);
-        focusedBox_ = coordinateBoxIndex(m[2].str());
+        focus_ = *to;
         selected_ = true;
         return answered(line);
     }
@@ -145,13 +148,7 @@ bool Monkey::replayLine(const std::string& what, const std::string& line)
             return failed("no box " + m[1].str() + " in: " + line);
         parkPointer();
         x_.key(XK_space);
-        std::string& text = texts_[*box];
-        if (focusedBox_ != box || selected_)
-            text.clear();
-        text += ' ';
-        focusedBox_ = box;
-        selected_ = false;
-        done_.push_back({"type", m[1].str(), text, 1});
+        done_.push_back({"type", m[1].str(), spaceTypedInto(*box), 1});
         return answered(line);
     }
     if (std::regex_match(what, m, type)) {
@@ -162,7 +159,7 @@ bool Monkey::replayLine(const std::string& what, const std::string& line)
         x_.key(XK_BackSpace);
         typeText(x_, text);
         texts_[boxIndex(c->name.data())] = text;
-        focusedBox_ = boxIndex(c->name.data());
+        focus_ = rowOf(c->name).value();
         selected_ = false;
         done_.push_back({"type", c->name.data(), text, 1});
         return answered(line);
@@ -184,7 +181,7 @@ bool Monkey::replayLine(const std::string& what, const std::string& line)
         if (fits)
             texts_[boxIndex(c->name.data())] = text.toStdString();
         // A refused paste leaves the box's text as Ctrl+A selected it.
-        focusedBox_ = boxIndex(c->name.data());
+        focus_ = rowOf(c->name).value();
         selected_ = !fits;
         done_.push_back({"paste", c->name.data(), text.toStdString(), 1});
         return answered(line);
@@ -224,7 +221,7 @@ bool Monkey::replayLine(const std::string& what, const std::string& line)
             pause(5);
         }
         if (refusedBox_) {
-            focusedBox_ = refusedBox_;
+            focus_ = rowOf(kCoordinateBoxes[*refusedBox_]).value();
             selected_ = true;
             refusedBox_.reset();
         }

@@ -42,18 +42,43 @@ QJsonObject layoutNamed(const QString& name)
     return {};
 }
 
+// The rows of a US keyboard's keys that shortcuts use, each with XKB's
+// letter for it and the Linux code of its first key (input-event-codes.h).
+struct KeyRow {
+    const char* keys;
+    char xkbRow;
+    int firstLinuxCode;
+};
+constexpr KeyRow kKeyRows[]{
+    {"1234567890", 'E', 2}, {"QWERTYUIOP", 'D', 16}, {"ASDFGHJKL", 'C', 30}, {"ZXCVBNM", 'B', 44}};
+
+// The row and the place in it of the key that the browser's code names
+// (KeyZ, Digit9).
+std::optional<std::pair<const KeyRow*, int>> keyAt(const QString& code)
+{
+    const QString key = code.mid(code.startsWith(QLatin1String("Digit")) ? 5 : 3);
+    for (const KeyRow& row : kKeyRows) {
+        if (const qsizetype at = QLatin1String(row.keys).indexOf(key); key.size() == 1 && at >= 0)
+            return std::pair{&row, static_cast<int>(at)};
+    }
+    return std::nullopt;
+}
+
 // XKB's name of the key at a place that the browser's code names: its row
-// (E: digits, D: Q…, C: A…, B: Z…) and number, as on a US keyboard.
+// and number, as on a US keyboard (AE09, AB01).
 QString xkbKeyName(const QString& code)
 {
-    static const QStringList rows{QStringLiteral("1234567890"), QStringLiteral("QWERTYUIOP"),
-        QStringLiteral("ASDFGHJKL"), QStringLiteral("ZXCVBNM")};
-    const QString key = code.mid(code.startsWith(QLatin1String("Digit")) ? 5 : 3);
-    for (int row = 0; row < rows.size(); ++row) {
-        if (const qsizetype at = rows[row].indexOf(key); at >= 0)
-            return QStringLiteral("A%1%2").arg(QChar(u"EDCB"[row])).arg(at + 1, 2, 10, QChar(u'0'));
-    }
-    return {};
+    const auto key = keyAt(code);
+    return key
+        ? QStringLiteral("A%1%2").arg(QChar::fromLatin1(key->first->xkbRow)).arg(key->second + 1, 2, 10, QChar(u'0'))
+        : QString();
+}
+
+// Linux's code of the key at a place that the browser's code names.
+int linuxKeyCode(const QString& code)
+{
+    const auto key = keyAt(code);
+    return key ? key->first->firstLinuxCode + key->second : 0;
 }
 
 const QString kSaid = QStringLiteral("(said)");
@@ -165,20 +190,6 @@ TEST(KeyboardLayout, AltAndTheKeyRunWhatItsLabelSays)
         EXPECT_EQ(ran, expected) << name.toStdString() << ": Alt and the key that types "
                                  << key[1].toString().toStdString() << " at " << key[2].toString().toStdString();
     }
-}
-
-// Linux's code of the key at a place that the browser's code names, as on
-// a US keyboard (input-event-codes.h).
-int linuxKeyCode(const QString& code)
-{
-    static const std::pair<QString, int> rows[]{{QStringLiteral("1234567890"), 2}, {QStringLiteral("QWERTYUIOP"), 16},
-        {QStringLiteral("ASDFGHJKL"), 30}, {QStringLiteral("ZXCVBNM"), 44}};
-    const QString key = code.mid(code.startsWith(QLatin1String("Digit")) ? 5 : 3);
-    for (const auto& [row, first] : rows) {
-        if (const qsizetype at = row.indexOf(key); at >= 0)
-            return first + static_cast<int>(at);
-    }
-    return 0;
 }
 
 // On Wayland as on X the platform says where a key lies (its Linux code),

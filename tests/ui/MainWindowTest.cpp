@@ -971,13 +971,19 @@ TEST(Languages, EveryLanguageBuiltInHasARowInTheTable)
 
 // The style draws a label inside the button's contents rectangle, and a
 // box's text inside its own, and clips what does not fit there.
+// The room a button's style leaves its label.
+QRect labelRoom(const QPushButton* button)
+{
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = button->text();
+    return button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+}
+
 void expectEveryTextHeld(const QWidget& form, const std::string& where)
 {
     for (const QPushButton* button : form.findChildren<QPushButton*>()) {
-        QStyleOptionButton option;
-        option.initFrom(button);
-        option.text = button->text();
-        const QRect contents = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+        const QRect contents = labelRoom(button);
         const QRect text = QFontMetrics(button->font()).boundingRect(button->text());
         EXPECT_LE(text.width(), contents.width()) << where << ": " << button->objectName().toStdString();
         EXPECT_LE(text.height(), contents.height()) << where << ": " << button->objectName().toStdString();
@@ -1050,10 +1056,7 @@ TEST(DesktopFonts, AFontThatArrivesLaterIsFittedToo)
         // A case only where the form's font does not fit some label.
         QStringList tooWide;
         for (const QPushButton* button : form.findChildren<QPushButton*>()) {
-            QStyleOptionButton option;
-            option.initFrom(button);
-            const QRect contents = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
-            if (QFontMetrics(form.font()).boundingRect(button->text()).width() > contents.width())
+            if (QFontMetrics(form.font()).boundingRect(button->text()).width() > labelRoom(button).width())
                 tooWide << button->objectName();
         }
         ASSERT_FALSE(tooWide.isEmpty()) << "every label fits the form's font: the case would fit nothing";

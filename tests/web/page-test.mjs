@@ -386,10 +386,10 @@ const CASES = [
       }));
       s.expect(whileHeld === 0 && said.texts.length === 1 && said.texts[0] === said.shape,
         `said while held ${whileHeld} times, then ${JSON.stringify(said.texts)}`);
-      // Said as the key comes up, not when the page would give up waiting
-      // for it (1.5 s): the learner hears the answer to the key let go.
+      // Said as the key comes up, well before the page would give up
+      // waiting for it: the learner hears the answer to the key let go.
       const late = await s.page.evaluate(() => window.saidAt - window.releasedAt);
-      s.expect(late >= 0 && late < 700, `said ${Math.round(late)} ms after the key came up`);
+      s.expect(late >= 0 && late < TABLE.heldKeyReleaseMissedMs / 2, `said ${Math.round(late)} ms after the key came up`);
     },
   },
   {
