@@ -74,19 +74,6 @@ bool sameOnScreen(const std::vector<std::uint32_t>& seen, const std::uint32_t* p
     return true;
 }
 
-void typeText(XSession& x, const std::string& utf8)
-{
-    for (const char32_t c : QString::fromStdString(utf8).toUcs4()) {
-        const KeySym symbol = c < 0x100 ? static_cast<KeySym>(c) : static_cast<KeySym>(0x1000000 | c);
-        if (c >= 0x20 && c < 0x7f && x.key(symbol))
-            continue;
-        const KeyCode spare = x.mapOnSpareKey(symbol);
-        pause(30); // the program learns the new keymap
-        x.tap(spare);
-        pause(10);
-    }
-}
-
 long residentKiB(pid_t pid)
 {
     std::ifstream status("/proc/" + std::to_string(pid) + "/status");
@@ -140,17 +127,26 @@ Monkey::Monkey(pid_t program, std::uint32_t seed, bool keepMapped)
     }
     if (!main_)
         fail("no window titled Form1 appeared");
-    pause(300);
     // Keys go to the window, as a click on it would make them on X
     // without a window manager.
     XSetInputFocus(x_.display(), main_, RevertToParent, CurrentTime);
     XSync(x_.display(), False);
-    pause(100);
-    // The canvas shows the window's own colour until the first command.
-    const auto pixels = canvasOnScreen(x_, main_);
-    if (!pixels)
-        fail("cannot read the canvas");
-    background_ = pixels->front();
+    // The canvas shows the window's own colour until the first command,
+    // once the window has painted: the whole canvas in the colour of the
+    // form's corner.
+    const auto shown = Clock::now();
+    for (;;) {
+        const auto canvas = canvasOnScreen(x_, main_);
+        const auto corner = x_.pixels(main_, 0, 0, 1, 1);
+        if (canvas && corner
+            && std::all_of(canvas->begin(), canvas->end(), [&](std::uint32_t p) { return p == corner->front(); })) {
+            background_ = corner->front();
+            break;
+        }
+        if (msSince(shown) > 10000)
+            fail("the canvas has not shown the form's colour in the 10 s since the window appeared");
+        pause(5);
+    }
     raster_ = Raster({background_, kWhite, kRed});
     startKiB_ = residentKiB(program_);
 }
@@ -232,7 +228,8 @@ bool Monkey::perform(const Action& a)
         x_.click(main_, centreOf(*c).x, centreOf(*c).y);
         x_.key(XK_a, false, true);
         x_.key(XK_BackSpace);
-        typeText(x_, a.text);
+        if (!typed(a.text))
+            return false;
         texts_[boxIndex(a.name)] = a.text;
         focus_ = rowOf(c->name).value();
         selected_ = false;
@@ -379,23 +376,54 @@ bool Monkey::answerReport(const std::string& what, bool paste)
     }
     if (!report)
         return failed("no " + what);
-    pause(150); // mapped, then focused
     const std::string key = answer_.empty() ? generator_.answerKey(paste) : answer_;
     done_.push_back({"answer", key, "", 1});
-    if (key == "Escape")
-        x_.key(XK_Escape);
-    else if (key == "space")
-        x_.key(XK_space);
-    else
+    return answerOpenReport(report, key, what);
+}
+
+bool Monkey::answerOpenReport(Window report, const std::string& key, const std::string& what)
+{
+    const auto shown = Clock::now();
+    while (!x_.hasFocus(report)) {
+        if (msSince(shown) > 5000)
+            return failed(what + " has not had the keyboard's focus in the 5 s since it opened");
+        pause(5);
+    }
+    if (key == "alt+c")
         x_.key(XK_c, true);
+    else
+        x_.key(XStringToKeysym(key.c_str()));
     const auto closing = Clock::now();
-    while (msSince(closing) < 3000) {
+    for (;;) {
         const auto windows = x_.windowsTitled("Form1");
         if (std::find(windows.begin(), windows.end(), report) == windows.end())
-            return true;
-        pause(10);
+            break;
+        if (msSince(closing) > 3000)
+            return failed(what + " still open 3 s after " + key);
+        pause(5);
     }
-    return failed(what + " still open 3 s after " + key);
+    // The form takes the focus back, and the next keys are its own.
+    while (!x_.hasFocus(main_)) {
+        if (msSince(closing) > 5000)
+            return failed("the form has not had the keyboard's focus back in the 5 s since " + key + " closed " + what);
+        pause(5);
+    }
+    return true;
+}
+
+bool Monkey::typed(const std::string& utf8)
+{
+    for (const char32_t c : QString::fromStdString(utf8).toUcs4()) {
+        const KeySym symbol = c < 0x100 ? static_cast<KeySym>(c) : static_cast<KeySym>(0x1000000 | c);
+        if (c >= 0x20 && c < 0x7f && x_.key(symbol))
+            continue;
+        const KeyCode spare = x_.mapOnSpareKey(symbol);
+        // The window's answer comes after it has read the new keymap.
+        if (!x_.ping(main_, 5000, serveClipboard))
+            return failed("the window did not answer in 5 s once a key was remapped");
+        x_.tap(spare);
+    }
+    return true;
 }
 
 std::vector<std::uint32_t> Monkey::expected()

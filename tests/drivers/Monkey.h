@@ -52,9 +52,6 @@ void pause(int ms);
 std::optional<std::vector<std::uint32_t>> canvasOnScreen(XSession& x, Window window);
 // The canvas as seen equals the picture wherever it could be seen.
 bool sameOnScreen(const std::vector<std::uint32_t>& seen, const std::uint32_t* picture);
-// Text typed key by key; a character that no key of the keymap gives is put
-// on a spare key first, as an input method's keyboard would.
-void typeText(XSession& x, const std::string& utf8);
 long residentKiB(pid_t pid);
 const ControlSpec* control(const std::string& name);
 std::size_t boxIndex(const std::string& name);
@@ -132,6 +129,18 @@ private:
     // The report opened by the last action, answered by a key; the next
     // action decides nothing about it.
     bool answerReport(const std::string& what, bool paste);
+
+    // Text typed key by key; a character that no key of the keymap gives is
+    // put on a spare key first, as an input method's keyboard would.
+    bool typed(const std::string& utf8);
+
+    // The key ("Escape", "space" or "alt+c") answers the open report once
+    // the report has the keyboard's focus, which the program gives it after
+    // mapping it: a key sent before goes to the form, which the report
+    // blocks. Done when the form has the focus back. False when the report
+    // never took the focus, is still open 3 s after the key, or the form
+    // does not get the focus back.
+    bool answerOpenReport(Window report, const std::string& key, const std::string& what);
 
     std::vector<std::uint32_t> expected();
 

@@ -157,7 +157,8 @@ bool Monkey::replayLine(const std::string& what, const std::string& line)
         x_.click(main_, centreOf(*c).x, centreOf(*c).y);
         x_.key(XK_a, false, true);
         x_.key(XK_BackSpace);
-        typeText(x_, text);
+        if (!typed(text))
+            return false;
         texts_[boxIndex(c->name.data())] = text;
         focus_ = rowOf(c->name).value();
         selected_ = false;
@@ -206,20 +207,9 @@ bool Monkey::replayLine(const std::string& what, const std::string& line)
             std::printf("monkey: no report to close, as the log had: %s\n", line.c_str());
             return answered(line);
         }
-        if (key == "alt+c")
-            x_.key(XK_c, true);
-        else
-            x_.key(XStringToKeysym(key.c_str()));
         done_.push_back({"answer", key, "", 1});
-        const auto closing = Clock::now();
-        for (;;) {
-            const auto windows = x_.windowsTitled("Form1");
-            if (std::find(windows.begin(), windows.end(), report) == windows.end())
-                break;
-            if (msSince(closing) > 3000)
-                return failed("the report is still open 3 s after " + key + ": " + line);
-            pause(5);
-        }
+        if (!answerOpenReport(report, key, "the report (" + line + ")"))
+            return false;
         if (refusedBox_) {
             focus_ = rowOf(kCoordinateBoxes[*refusedBox_]).value();
             selected_ = true;

@@ -193,6 +193,27 @@ void XSession::close(Window window)
     XSync(display_, False);
 }
 
+bool XSession::hasFocus(Window window)
+{
+    Window focus = 0;
+    int revert = 0;
+    XGetInputFocus(display_, &focus, &revert);
+    const Window root = DefaultRootWindow(display_);
+    while (focus != None && focus != PointerRoot && focus != root) {
+        if (focus == window)
+            return true;
+        Window top = 0, parent = 0;
+        Window* children = nullptr;
+        unsigned count = 0;
+        if (!XQueryTree(display_, focus, &top, &parent, &children, &count))
+            return false;
+        if (children)
+            XFree(children);
+        focus = parent;
+    }
+    return false;
+}
+
 bool XSession::ping(Window window, int milliseconds, void (*meanwhile)())
 {
     const Window root = DefaultRootWindow(display_);

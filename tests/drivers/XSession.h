@@ -53,6 +53,10 @@ public:
     // The window's client area as a binary PPM.
     bool writePpm(Window window, const std::string& path);
 
+    // Whether keys go to the window now: the server's input focus is on
+    // it or on a window inside it.
+    bool hasFocus(Window window);
+
     // Asks the window to close, as a window manager does (WM_DELETE_WINDOW).
     void close(Window window);
 

@@ -9,6 +9,7 @@ Usage: held_key_test.py PROGRAM   (under xvfb-run and dbus-run-session)"""
 import math
 import os
 import re
+import select
 import subprocess
 import sys
 import time
@@ -38,10 +39,21 @@ try:
     check(canvas is not None, "the canvas is on the accessibility bus")
     xdotool("windowfocus", "--sync", window)
     xdotool("key", "alt+k")
-    time.sleep(0.5)
+    check(wait_for(lambda: "A at" in canvas.description), "the shape is drawn")
 
     listener = subprocess.Popen(["xev", "-id", window, "-event", "keyboard"], stdout=subprocess.PIPE, text=True)
-    time.sleep(0.5)
+    heard = []
+
+    def heard_key(key, since):
+        """A key the program leaves alone, typed until xev prints its
+        release: xev then listens, and has printed every key before it."""
+        xdotool("key", key)
+        ready, _, _ = select.select([listener.stdout], [], [], 0.2)
+        if ready:
+            heard.append(os.read(listener.stdout.fileno(), 65536).decode())
+        return re.search(r"KeyRelease event(.*\n){2}.*" + key, "".join(heard)[since:])
+    check(wait_for(lambda: heard_key("Shift_L", 0)), "xev listens to the window's keys")
+    held_from = len("".join(heard))
     # Held past the server's repeat delay (660 ms on Xvfb), short of the
     # twenty turns that make a whole circle.
     xdotool("keydown", "alt")
@@ -49,14 +61,13 @@ try:
     time.sleep(1.1)
     xdotool("keyup", "p")
     xdotool("keyup", "alt")
-    time.sleep(1.0)
-    listener.terminate()
-    events = listener.communicate(timeout=5)[0]
+    # Another key than the first wait's, whose last Shift may come late.
+    check(wait_for(lambda: heard_key("Control_L", held_from)), "xev printed the held keys")
+    events = "".join(heard)[held_from:]
     presses = len(re.findall(r"KeyPress event.*\n.*\n.*\(keysym 0x70, p\)", events))
     check(presses > 2, f"the server sent the press and its repeats: {presses}")
 
     # B began 100 pixels right of A; each turn is 0.314 radian clockwise.
-    said = canvas.description
     # Each coordinate as said: "100", "-12", "199 point 9", "minus 0 point 5".
     number = r"(minus 0 point [0-9]|-?[0-9]+(?: point [0-9])?)"
 
@@ -65,14 +76,24 @@ try:
         whole, _, tenths = words.removeprefix("minus ").partition(" point ")
         magnitude = abs(int(whole)) + int(tenths or 0) / 10
         return -magnitude if negative or whole.startswith("-") else magnitude
-    corners = [(value(x), value(y)) for x, y in re.findall(r"\b[A-D] at %s, %s" % (number, number), said)]
-    (ax, ay), (bx, by) = corners[0], corners[1]
-    angle = math.atan2(by - ay, bx - ax) % (2 * math.pi)
-    turns = round(angle / 0.314)
-    check(turns == presses % 20, f"one turn per press: {turns} turns for {presses} presses ({said})")
+
+    def turns():
+        corners = [(value(x), value(y)) for x, y in re.findall(r"\b[A-D] at %s, %s" % (number, number), said[0])]
+        (ax, ay), (bx, by) = corners[0], corners[1]
+        return round((math.atan2(by - ay, bx - ax) % (2 * math.pi)) / 0.314)
+
+    def said_turns(count):
+        said[0] = canvas.description
+        return turns() == count
+    # The program may still be working through the presses.
+    said = [""]
+    wait_for(lambda: said_turns(presses % 20))
+    check(turns() == presses % 20, f"one turn per press: {turns()} turns for {presses} presses ({said[0]})")
 finally:
     if listener and listener.poll() is None:
         listener.kill()
+    if listener:
+        listener.stdout.close()
     program.terminate()
     program.wait(timeout=10)
     bus.terminate()
