@@ -383,12 +383,11 @@ bool Monkey::answerReport(const std::string& what, bool paste)
 
 bool Monkey::answerOpenReport(Window report, const std::string& key, const std::string& what)
 {
-    const auto shown = Clock::now();
-    while (!x_.hasFocus(report)) {
-        if (msSince(shown) > 5000)
-            return failed(what + " has not had the keyboard's focus in the 5 s since it opened");
-        pause(5);
-    }
+    // The report's answer to a ping comes once the program has handled its
+    // showing: Qt gives it the X focus then, Wine makes it its active
+    // window (keeping the X focus on the form and passing keys on itself).
+    if (!x_.ping(report, 5000, serveClipboard))
+        return failed(what + " did not answer in the 5 s since it opened");
     if (key == "alt+c")
         x_.key(XK_c, true);
     else

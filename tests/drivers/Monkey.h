@@ -135,11 +135,11 @@ private:
     bool typed(const std::string& utf8);
 
     // The key ("Escape", "space" or "alt+c") answers the open report once
-    // the report has the keyboard's focus, which the program gives it after
-    // mapping it: a key sent before goes to the form, which the report
-    // blocks. Done when the form has the focus back. False when the report
-    // never took the focus, is still open 3 s after the key, or the form
-    // does not get the focus back.
+    // the program has handled the report's showing, and with it given the
+    // report the keys: a key sent before goes to the form, which the report
+    // blocks. Done when the form has the X focus back. False when the report
+    // does not answer, is still open 3 s after the key, or the form does not
+    // get the focus back.
     bool answerOpenReport(Window report, const std::string& key, const std::string& what);
 
     std::vector<std::uint32_t> expected();

@@ -220,8 +220,8 @@ bool XSession::ping(Window window, int milliseconds, void (*meanwhile)())
     const Atom protocols = XInternAtom(display_, "WM_PROTOCOLS", False);
     const Atom pingAtom = XInternAtom(display_, "_NET_WM_PING", False);
     // The answer goes to the root window, to whoever listens there for
-    // changes of the root itself (Qt sends it so) or redirects its children.
-    XSelectInput(display_, root, StructureNotifyMask);
+    // changes of the root itself (Qt sends it so) or of its children (Wine).
+    XSelectInput(display_, root, StructureNotifyMask | SubstructureNotifyMask);
     static long serial = 0;
     const long stamp = ++serial;
     XEvent event{};
