@@ -184,6 +184,7 @@ private:
     std::size_t focus_ = 0;                              // the row of the control that has the focus
     bool selected_ = false;                              // the focused box's text selected (after Tab, a refusal)
     std::optional<std::size_t> refusedBox_;              // focused when the open report is answered
+    bool reportDue_ = false;                             // the core's answer to the log's last action opens a report
     int commands_ = 0;
     int checks_ = 0;
     double slowest_ = 0;

@@ -17,6 +17,7 @@
 #include <array>
 #include <cstdio>
 #include <regex>
+#include <utility>
 
 namespace Tetrafor::Tools {
 
@@ -39,6 +40,8 @@ bool Monkey::replayLog(const std::vector<std::string>& lines)
         nextActionInMs_ = i + 1 < log.size() ? std::clamp(log[i + 1].atMs - msSince(start), 300.0, 5000.0) : 5000;
         if (!replayLine(log[i].what, log[i].line))
             return false;
+        if (done_.size() >= 100 && !warmKiB_)
+            warmKiB_ = residentKiB(program_); // the reports and fonts have been met
     }
     removeCover();
     pause(1500);
@@ -118,6 +121,7 @@ bool Monkey::replayLine(const std::string& what, const std::string& line)
             ++commands_;
             previous_ = canvasOnScreen(x_, main_);
             const Outcome outcome = exercise_.run(c->command, texts_, {"-", "+"});
+            reportDue_ = outcome.report.has_value();
             // Continue gives the refused box the focus, its text selected.
             if (outcome.report && outcome.report->box)
                 refusedBox_ = outcome.report->box;
@@ -184,6 +188,7 @@ bool Monkey::replayLine(const std::string& what, const std::string& line)
         // A refused paste leaves the box's text as Ctrl+A selected it.
         focus_ = rowOf(c->name).value();
         selected_ = !fits;
+        reportDue_ = !fits;
         done_.push_back({"paste", c->name.data(), text.toStdString(), 1});
         return answered(line);
     }
@@ -191,9 +196,12 @@ bool Monkey::replayLine(const std::string& what, const std::string& line)
         const std::string key = m[1].str();
         Window report = 0;
         const auto start = Clock::now();
-        // Looked for until the log's next action, which keeps its time
-        // whether or not this run met the report too.
-        while (!report && msSince(start) < nextActionInMs_) {
+        // A report the core's answer opens is waited for, however slow the
+        // program is to show it; one only the log's run met is looked for
+        // until the log's next action, which keeps its time.
+        const bool due = std::exchange(reportDue_, false);
+        const double lookFor = due ? 5000 : nextActionInMs_;
+        while (!report && msSince(start) < lookFor) {
             for (Window w : x_.windowsTitled("Form1")) {
                 if (w != main_)
                     report = w;
@@ -201,6 +209,8 @@ bool Monkey::replayLine(const std::string& what, const std::string& line)
             if (!report)
                 pause(5);
         }
+        if (!report && due)
+            return failed("no report in the 5 s since the action that opens it: " + line);
         if (!report) {
             // The log's run met a report here and this one did not: the
             // two differ already, and the checks that follow will tell.
