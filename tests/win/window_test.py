@@ -88,7 +88,7 @@ class Program:
         self.layout = self.inspect('controls')
         # The scale the window took: the screen's DPI, or less where the
         # window would not fit the screen at that.
-        self.ratio = self.layout['width'] / 832
+        self.ratio = self.layout['width'] / FORM['width']
         self.x, self.y = self.screen.origin(self.window)
 
     def form(self):
@@ -128,6 +128,8 @@ class Program:
 
 
 ROWS = {}
+# The form's client size at 96 DPI, from the core's table.
+FORM = {}
 
 
 def expected_canvas(core, width, height, ratio):
@@ -158,12 +160,13 @@ def wait_for_canvas(program, core, what):
 def table_rows(core):
     for i, control in enumerate(core.table['controls']):
         ROWS[control['name']] = i
+    FORM.update(width=core.table['width'], height=core.table['height'])
 
 
 def check_layout(program, core):
     layout = program.layout
     ratio = program.ratio
-    if (layout['width'], layout['height']) != (scaled(832, ratio), scaled(614, ratio)):
+    if (layout['width'], layout['height']) != (scaled(FORM['width'], ratio), scaled(FORM['height'], ratio)):
         fail('client area %dx%d at DPI %d' % (layout['width'], layout['height'], layout['dpi']))
     # The icons come after the first frame, in the sizes the system asks for
     # at this DPI, as the window manager reads them off the X window.
@@ -212,8 +215,8 @@ def test_window(args):
     frame = (layout['outerWidth'] - layout['width'], layout['outerHeight'] - layout['height'])
 
     def fits(ratio):
-        return (scaled(832, ratio) + frame[0] <= layout['screenWidth']
-                and scaled(614, ratio) + frame[1] <= layout['screenHeight'])
+        return (scaled(FORM['width'], ratio) + frame[0] <= layout['screenWidth']
+                and scaled(FORM['height'], ratio) + frame[1] <= layout['screenHeight'])
 
     if fits(args.dpi / 96):
         if program.ratio != args.dpi / 96:
