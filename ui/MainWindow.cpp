@@ -105,7 +105,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
     // A key coming up anywhere, a report included, ends a held shortcut:
     // its last command is then said.
     if (type == QEvent::KeyRelease && !static_cast<QKeyEvent*>(event)->isAutoRepeat())
-        announcer_->keyUp();
+        announcer_->keyUp(*static_cast<QKeyEvent*>(event));
     if (type != QEvent::ShortcutOverride && type != QEvent::KeyPress)
         return QWidget::eventFilter(watched, event);
     const auto* widget = qobject_cast<QWidget*>(watched);
@@ -116,7 +116,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
         return false;
     event->accept();
     if (type == QEvent::KeyPress) {
-        announcer_->keyDown();
+        announcer_->keyDown(*static_cast<QKeyEvent*>(event));
         pressKey(*target);
     }
     return true;

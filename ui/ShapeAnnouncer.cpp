@@ -4,8 +4,6 @@
 
 #include <QTimerEvent>
 
-#include <utility>
-
 namespace Tetrafor {
 
 ShapeAnnouncer::ShapeAnnouncer(QWidget* parent)
@@ -24,17 +22,31 @@ void ShapeAnnouncer::announce(const QString& sentence)
     follow(held_.answer());
 }
 
-void ShapeAnnouncer::keyDown() { follow(held_.keyDown()); }
+void ShapeAnnouncer::keyDown(const QKeyEvent& press)
+{
+    if (releaseSettling_.isActive()) {
+        releaseSettling_.stop();
+        if (released_ != std::pair{press.key(), press.nativeScanCode()})
+            follow(held_.keyUp());
+    }
+    follow(held_.keyDown());
+}
 
-void ShapeAnnouncer::keyUp() { follow(held_.keyUp()); }
+void ShapeAnnouncer::keyUp(const QKeyEvent& release)
+{
+    released_ = {release.key(), release.nativeScanCode()};
+    releaseSettling_.start(kReleaseSettleMs, this);
+}
 
 void ShapeAnnouncer::timerEvent(QTimerEvent* event)
 {
-    if (event->timerId() != releaseMissed_.timerId()) {
+    if (event->timerId() == releaseSettling_.timerId())
+        releaseSettling_.stop();
+    else if (event->timerId() != releaseMissed_.timerId()) {
         QWidget::timerEvent(event);
         return;
     }
-    keyUp();
+    follow(held_.keyUp());
 }
 
 void ShapeAnnouncer::follow(HeldKeyAnswers::Next next)

@@ -7,6 +7,7 @@
 #include "MessageText.h"
 #include "ModalDialogGuard.h"
 #include "OutlineStyle.h"
+#include "ShapeAnnouncer.h"
 #include "StepGoldens.h"
 
 #include <QAccessible>
@@ -853,13 +854,18 @@ TEST_F(Window, AHeldShortcutIsSaidOnceAsItsKeyComesUp)
         said = 0;
         key(QEvent::KeyPress, false);
         for (int i = 0; i < 5; ++i) {
-            key(QEvent::KeyRelease, true);
-            key(QEvent::KeyPress, true);
+            // The third repeat's release passes for the key's own, as on a
+            // busy X server, where its press is a moment late.
+            key(QEvent::KeyRelease, i != 2);
+            key(QEvent::KeyPress, i != 2);
         }
-        QApplication::processEvents();
+        // Held on, past the time a release waits for a press.
+        QTest::qWait(3 * kReleaseSettleMs);
         EXPECT_EQ(said, 0) << "said while the key is held";
         if (releaseArrives) {
             key(QEvent::KeyRelease, false);
+            EXPECT_TRUE(QTest::qWaitFor([&] { return said > 0; }, 5000))
+                << "the last shape is said as the key comes up";
             EXPECT_EQ(said, 1);
         } else {
             EXPECT_TRUE(QTest::qWaitFor([&] { return said > 0; }, 10000)) << "the last shape is said in the end";
