@@ -19,6 +19,7 @@ import pyatspi  # noqa: E402
 from accessibility import Checks, application, find, start_bus, wait_for  # noqa: E402
 
 PROGRAM = sys.argv[1]
+TURN = 0.314  # radian, clockwise, about A
 check = Checks()
 
 
@@ -67,8 +68,7 @@ try:
     presses = len(re.findall(r"KeyPress event.*\n.*\n.*\(keysym 0x70, p\)", events))
     check(presses > 2, f"the server sent the press and its repeats: {presses}")
 
-    # B began 100 pixels right of A; each turn is 0.314 radian clockwise.
-    # Each coordinate as said: "100", "-12", "199 point 9", "minus 0 point 5".
+    # B began 100 pixels right of A. Each coordinate as said: "100", "-12", "199 point 9", "minus 0 point 5".
     number = r"(minus 0 point [0-9]|-?[0-9]+(?: point [0-9])?)"
 
     def value(words):
@@ -77,18 +77,15 @@ try:
         magnitude = abs(int(whole)) + int(tenths or 0) / 10
         return -magnitude if negative or whole.startswith("-") else magnitude
 
-    def turns():
-        corners = [(value(x), value(y)) for x, y in re.findall(r"\b[A-D] at %s, %s" % (number, number), said[0])]
+    def turns(said):
+        corners = [(value(x), value(y)) for x, y in re.findall(r"\b[A-D] at %s, %s" % (number, number), said)]
         (ax, ay), (bx, by) = corners[0], corners[1]
-        return round((math.atan2(by - ay, bx - ax) % (2 * math.pi)) / 0.314)
+        return round((math.atan2(by - ay, bx - ax) % (2 * math.pi)) / TURN)
 
-    def said_turns(count):
-        said[0] = canvas.description
-        return turns() == count
     # The program may still be working through the presses.
-    said = [""]
-    wait_for(lambda: said_turns(presses % 20))
-    check(turns() == presses % 20, f"one turn per press: {turns()} turns for {presses} presses ({said[0]})")
+    wanted = presses % round(2 * math.pi / TURN)
+    said = wait_for(lambda: turns(d := canvas.description) == wanted and d) or canvas.description
+    check(turns(said) == wanted, f"one turn per press: {turns(said)} turns for {presses} presses ({said})")
 finally:
     if listener and listener.poll() is None:
         listener.kill()

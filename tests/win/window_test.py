@@ -157,7 +157,7 @@ def wait_for_canvas(program, core, what):
         fail('%s: %d canvas pixels differ from the core\'s picture' % (what, wrong))
 
 
-def table_rows(core):
+def read_table(core):
     for i, control in enumerate(core.table['controls']):
         ROWS[control['name']] = i
     FORM.update(width=core.table['width'], height=core.table['height'])
@@ -207,7 +207,7 @@ def check_layout(program, core):
 
 def test_window(args):
     core = CoreDriver(args.core)
-    table_rows(core)
+    read_table(core)
     program = Program(args)
     layout = program.layout
     if layout['dpi'] != args.dpi:
@@ -270,7 +270,7 @@ def test_report(args):
     words = REPORTS[args.language]
     locale = {'en': 'C.UTF-8', 'sk': 'sk_SK.UTF-8'}[args.language]
     environment = {'LANG': locale, 'LC_ALL': locale, 'LOCPATH': os.environ['TETRAFOR_WINE_LOCALES']}
-    table_rows(CoreDriver(args.core))
+    read_table(CoreDriver(args.core))
     program = Program(args, environment)
     select_box(program, 'C_X')
     type_text(program, '12.5')
@@ -305,7 +305,7 @@ def test_keys(args):
     layout = layouts[args.layout]
     subprocess.run(['setxkbmap', '-layout', layout['xkb']], check=True)
     core = CoreDriver(args.core)
-    table_rows(core)
+    read_table(core)
     rows_by_key = {spec['key']: i for i, spec in enumerate(core.table['controls']) if spec['key']}
     program = Program(args)
     right = rows_by_key['Right']
@@ -365,7 +365,7 @@ def keyboard_only(program, core):
 
 
 def test_paste(args):
-    table_rows(CoreDriver(args.core))
+    read_table(CoreDriver(args.core))
     program = Program(args)
     program.inspect('paste', '300')
     select_box(program, 'B_X')
