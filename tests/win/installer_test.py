@@ -45,11 +45,15 @@ def main():
     wine_session.start(wine)
     winepath = os.path.join(os.path.dirname(wine), 'winepath')
 
+    def run(command, environment):
+        done = subprocess.run(command, env=environment, capture_output=True)
+        if done.returncode != 0:
+            fail('%s ended with status %d: %s' % (' '.join(command), done.returncode,
+                                                   (done.stdout + done.stderr).decode('utf-8', 'replace')))
+        return done.stdout.decode('utf-8', 'replace').strip()
+
     def windows_path(text, environment):
-        out = subprocess.run([wine, 'cmd', '/c', 'echo', text], env=environment, capture_output=True,
-                             check=True).stdout.decode('utf-8', 'replace').strip()
-        return subprocess.run([winepath, '-u', out], env=environment, capture_output=True,
-                              check=True).stdout.decode().strip()
+        return run([winepath, '-u', run([wine, 'cmd', '/c', 'echo', text], environment)], environment)
 
     for how, locale, entry, programs, start in CASES:
         environment = dict(os.environ, LANG=locale, LC_ALL=locale, LOCPATH=os.environ['TETRAFOR_WINE_LOCALES'])
